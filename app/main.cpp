@@ -1,0 +1,8 @@
+// Program entry: the application title, the one main window, the message loop.
+#include <windows.h>
+
+#include "platform/win32/Application.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  return RunLauncher(instance);
+}

@@ -1,0 +1,31 @@
+// Unexpected failures are raised, not returned: the window layer catches them
+// at the event handler and shows them (see FailureText).
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+class Failure : public std::runtime_error {
+public:
+  explicit Failure(std::wstring message) : std::runtime_error("launcher failure"), message_(std::move(message)) {}
+  const std::wstring& Message() const { return message_; }
+
+private:
+  std::wstring message_;
+};
+
+// An input/output failure while writing a file, carrying the system error code.
+class InOutFailure : public Failure {
+public:
+  InOutFailure(std::uint32_t code, std::wstring message) : Failure(std::move(message)), code_(code) {}
+  std::uint32_t Code() const { return code_; }
+
+private:
+  std::uint32_t code_;
+};
+
+// The text shown for a caught failure: the message, with a period appended
+// when its last character orders after "." (so "Bad process handle" gets one,
+// "Disque plein." does not get a second).
+std::wstring FailureText(const std::wstring& message);

@@ -1,0 +1,44 @@
+#include "platform/Paths.h"
+
+namespace paths {
+
+namespace {
+// Position of the last character of `set` in `s`, or npos.
+std::size_t LastOf(std::wstring_view s, std::wstring_view set) { return s.find_last_of(set); }
+}  // namespace
+
+std::wstring FolderPart(std::wstring_view path) {
+  const std::size_t i = LastOf(path, L"\\:");
+  return i == std::wstring_view::npos ? std::wstring() : std::wstring(path.substr(0, i + 1));
+}
+
+std::wstring NamePart(std::wstring_view path) {
+  const std::size_t i = LastOf(path, L"\\:");
+  return std::wstring(i == std::wstring_view::npos ? path : path.substr(i + 1));
+}
+
+std::wstring DrivePart(std::wstring_view path) {
+  if (path.size() >= 2 && path[1] == L':') return std::wstring(path.substr(0, 2));
+  if (path.size() >= 2 && path[0] == L'\\' && path[1] == L'\\') {
+    // \\server\share: up to the backslash after the share name.
+    const std::size_t server = path.find(L'\\', 2);
+    if (server == std::wstring_view::npos) return std::wstring(path);
+    const std::size_t share = path.find(L'\\', server + 1);
+    return std::wstring(path.substr(0, share));
+  }
+  return {};
+}
+
+std::wstring Extension(std::wstring_view path) {
+  const std::size_t i = LastOf(path, L".\\:");
+  if (i == std::wstring_view::npos || path[i] != L'.') return {};
+  return std::wstring(path.substr(i));
+}
+
+std::wstring ChangeExtension(std::wstring_view name, std::wstring_view ext) {
+  const std::size_t i = LastOf(name, L".\\:");
+  if (i == std::wstring_view::npos || name[i] != L'.') return std::wstring(name) + std::wstring(ext);
+  return std::wstring(name.substr(0, i)) + std::wstring(ext);
+}
+
+}  // namespace paths

@@ -1,0 +1,31 @@
+// An open configuration file: a path plus the profile reader. It holds no
+// system resource, so releasing it is leaving its scope.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/IntegerReader.h"
+#include "platform/Services.h"
+
+class ProfileFile {
+public:
+  ProfileFile(IProfileReader& reader, std::wstring path) : reader_(reader), path_(std::move(path)) {}
+
+  std::wstring ReadString(const std::wstring& section, const std::wstring& key, const std::wstring& fallback) const {
+    return reader_.ReadString(path_, section, key, fallback);
+  }
+
+  // A missing key or a value that is not an integer gives `fallback`.
+  std::int32_t ReadInteger(const std::wstring& section, const std::wstring& key, std::int32_t fallback) const {
+    const std::wstring value = ReadString(section, key, L"");
+    if (value.empty()) return fallback;
+    return ::ReadInteger(value).value_or(fallback);
+  }
+
+  const std::wstring& Path() const { return path_; }
+
+private:
+  IProfileReader& reader_;
+  std::wstring path_;
+};

@@ -1,0 +1,34 @@
+#include "platform/Text.h"
+
+namespace text {
+
+namespace {
+wchar_t UpperAZChar(wchar_t c) { return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+}
+
+std::wstring UpperAZ(std::wstring_view s) {
+  std::wstring out(s);
+  for (auto& c : out) c = UpperAZChar(c);
+  return out;
+}
+
+std::wstring Trim(std::wstring_view s) {
+  std::size_t first = 0;
+  std::size_t last = s.size();
+  while (first < last && static_cast<unsigned>(s[first]) <= 32u) ++first;
+  while (last > first && static_cast<unsigned>(s[last - 1]) <= 32u) --last;
+  return std::wstring(s.substr(first, last - first));
+}
+
+bool SameTextAZ(std::wstring_view a, std::wstring_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (UpperAZChar(a[i]) != UpperAZChar(b[i])) return false;
+  return true;
+}
+
+std::wstring Cut(std::wstring_view s, std::size_t n) { return std::wstring(s.substr(0, n)); }
+
+std::wstring Decimal(long long value) { return std::to_wstring(value); }
+
+} // namespace text

@@ -1,0 +1,25 @@
+// Small text rules the launcher relies on everywhere: upper-casing that only
+// touches a..z, trimming of control characters and blanks, decimal text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Only the letters a..z change; accented letters keep their case, as the
+// launcher's comparisons ("HTTP://", ".EXE") have always behaved.
+std::wstring UpperAZ(std::wstring_view s);
+
+// Removes leading and trailing characters of code 32 or less.
+std::wstring Trim(std::wstring_view s);
+
+// Compares without regard to the case of a..z.
+bool SameTextAZ(std::wstring_view a, std::wstring_view b);
+
+// The first `n` characters of `s` (all of it when shorter).
+std::wstring Cut(std::wstring_view s, std::size_t n);
+
+std::wstring Decimal(long long value);
+
+} // namespace text

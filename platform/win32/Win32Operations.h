@@ -1,0 +1,42 @@
+// The Win32 implementation of the operations the logic relies on (profile
+// reading, files, environment, shell, WOW64, module path, OEM text).
+#pragma once
+
+#include <windows.h>
+
+#include "platform/Services.h"
+
+class Win32Operations final : public IProfileReader,
+                              public IFileSystem,
+                              public IEnvironment,
+                              public IShell,
+                              public IWow64Query,
+                              public IProcessInfo,
+                              public ITextCodec {
+public:
+  // The window that owns shell requests (the application's window).
+  void SetOwnerWindow(HWND owner) { owner_ = owner; }
+
+  std::wstring ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                          const std::wstring& fallback) override;
+
+  bool FileExists(const std::wstring& path) override;
+  void DeleteFile(const std::wstring& path) override;
+  DriveType GetDriveType(const std::wstring& drive) override;
+  std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) override;
+  std::optional<std::wstring> ShortPath(const std::wstring& path) override;
+
+  std::optional<std::wstring> Get(const std::wstring& name) override;
+
+  std::intptr_t Open(const std::wstring& file, const std::wstring& parameters, const std::wstring& folder) override;
+  std::uint32_t RunHidden(const std::wstring& commandLine) override;
+
+  Wow64Answer QueryCurrentProcess() override;
+
+  std::wstring ModulePath() override;
+
+  std::optional<std::string> ToOem(const std::wstring& text) override;
+
+private:
+  HWND owner_ = nullptr;
+};

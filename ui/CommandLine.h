@@ -1,0 +1,24 @@
+// The program's arguments, split from the raw command line the way the
+// launcher has always read them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CommandLine {
+public:
+  // `raw` is the whole command line, program name first. Arguments are
+  // separated by blanks (any character of code 32 or less); double quotes
+  // group blanks into an argument and are removed; an empty pair of double
+  // quotes standing where an argument would start is skipped and counts for
+  // nothing.
+  explicit CommandLine(std::wstring_view raw);
+
+  // Argument `index` (1-based), or an empty text when there is none.
+  std::wstring Argument(std::size_t index) const;
+  std::size_t Count() const { return args_.size(); }
+
+private:
+  std::vector<std::wstring> args_;  // without the program name
+};

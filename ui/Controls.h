@@ -1,0 +1,158 @@
+// Plain objects for the main window's controls. The logic sets their
+// properties; the window layer draws them and is told of every real change.
+// Setting a property to the value it already has changes nothing and asks for
+// no repaint, which keeps the pointer-feedback pass cheap.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Color {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+namespace colors {
+inline constexpr Color Lime{0, 255, 0};
+inline constexpr Color Panel{48, 166, 221};
+inline constexpr Color RowBlue{3, 62, 125};
+inline constexpr Color White{255, 255, 255};
+inline constexpr Color Red{255, 0, 0};
+}  // namespace colors
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// What changed on a control, so the window layer repaints or re-registers
+// only what it must.
+enum class Change { Caption, Hint, Visible, Bounds, Font };
+
+class Control;
+
+class IControlObserver {
+public:
+  virtual ~IControlObserver() = default;
+  virtual void ControlChanged(const Control& control, Change what) = 0;
+};
+
+enum class ControlKind { Picture, Label, ToolBar };
+
+class Control {
+public:
+  Control(std::wstring name, ControlKind kind, Rect bounds) : name_(std::move(name)), kind_(kind), bounds_(bounds) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::wstring& Name() const { return name_; }
+  ControlKind Kind() const { return kind_; }
+
+  const Rect& Bounds() const { return bounds_; }
+  void SetTop(int top);
+  void SetSize(int width, int height);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+
+  void SetObserver(IControlObserver* observer) { observer_ = observer; }
+
+protected:
+  void Notify(Change what) const {
+    if (observer_) observer_->ControlChanged(*this, what);
+  }
+
+private:
+  std::wstring name_;
+  ControlKind kind_;
+  Rect bounds_;
+  bool visible_ = true;
+  IControlObserver* observer_ = nullptr;
+};
+
+// The look of a label's text. The face is fixed per label; size is in points
+// (at 96 dots per inch 12 points are 16 pixels).
+struct FontLook {
+  std::wstring face;
+  bool bold = false;
+  int sizePt = 8;
+  Color color;
+};
+
+class Label : public Control {
+public:
+  Label(std::wstring name, Rect bounds, FontLook font, std::wstring caption, bool handCursor)
+      : Control(std::move(name), ControlKind::Label, bounds), font_(std::move(font)),
+        caption_(std::move(caption)), handCursor_(handCursor) {}
+
+  const std::wstring& Caption() const { return caption_; }
+  void SetCaption(const std::wstring& caption);
+
+  const std::wstring& Hint() const { return hint_; }
+  void SetHint(const std::wstring& hint);
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool show);
+
+  // The entry number N of section "Programme_N"; 0 for a row the
+  // configuration did not fill.
+  int EntryNumber() const { return entryNumber_; }
+  void SetEntryNumber(int number) { entryNumber_ = number; }
+
+  const FontLook& Font() const { return font_; }
+  void SetBold(bool bold);
+  void SetFontSize(int sizePt);
+  void SetFontColor(Color color);
+
+  bool HandCursor() const { return handCursor_; }
+
+private:
+  FontLook font_;
+  std::wstring caption_;
+  std::wstring hint_;
+  bool showHint_ = false;
+  int entryNumber_ = 0;
+  bool handCursor_ = false;
+};
+
+class Picture : public Control {
+public:
+  explicit Picture(std::wstring name) : Control(std::move(name), ControlKind::Picture, Rect{0, 0, 0, 0}) {}
+};
+
+struct ToolButton {
+  int glyph = 0;
+  std::wstring hint;
+};
+
+class ToolBar : public Control {
+public:
+  ToolBar(std::wstring name, Rect bounds, Color background) : Control(std::move(name), ControlKind::ToolBar, bounds), background_(background) {}
+  Color Background() const { return background_; }
+  std::vector<ToolButton> buttons;
+
+private:
+  Color background_;
+};
+
+// A timer's wanted state; the window layer arms or stops the real one.
+class ITimerObserver {
+public:
+  virtual ~ITimerObserver() = default;
+  virtual void TimerChanged(bool enabled, unsigned intervalMs) = 0;
+};
+
+class Timer {
+public:
+  explicit Timer(unsigned intervalMs) : interval_(intervalMs) {}
+  bool Enabled() const { return enabled_; }
+  unsigned Interval() const { return interval_; }
+  void SetEnabled(bool enabled);
+  void SetObserver(ITimerObserver* observer) { observer_ = observer; }
+
+private:
+  unsigned interval_;
+  bool enabled_ = false;
+  ITimerObserver* observer_ = nullptr;
+};

@@ -1,0 +1,23 @@
+// Row looks under the pointer: the row entered grows and turns white; a move
+// over the background puts every row back to its resting look.
+#include "ui/uMain.h"
+
+void TfMain::lProg_1MouseEnter(Label& sender) {
+  sender.SetBold(true);
+  sender.SetFontSize(13);
+  sender.SetFontColor(colors::White);
+}
+
+// Runs on every pointer move over the background: the setters change nothing
+// (and ask for no repaint) unless a row's look really differs.
+void TfMain::ImStartupMouseMove() {
+  for (Control* child : children_) {
+    if (child->Kind() != ControlKind::Label) continue;
+    auto& label = static_cast<Label&>(*child);
+    label.SetBold(true);
+    if (&label == &lTitre) continue;
+    label.SetFontSize(12);
+    const bool launched = uMain::LaunchedList && uMain::LaunchedList->Contains(std::to_wstring(label.EntryNumber()));
+    label.SetFontColor(launched ? colors::Red : colors::RowBlue);
+  }
+}

@@ -1,0 +1,61 @@
+// The main window's components with their design-time values.
+#include "platform/Paths.h"
+#include "ui/uMain.h"
+
+namespace uMain {
+std::wstring IniFileName = L"start.ini";
+std::unique_ptr<LaunchedEntries> LaunchedList;
+}  // namespace uMain
+
+namespace {
+
+struct DesignRow {
+  int top;
+  bool visible;
+};
+
+// Tops and visibility of lProg_1 .. lProg_10 as the window is designed.
+constexpr DesignRow kDesignRows[kRowCount] = {
+    {288, true}, {348, true}, {408, true}, {468, true}, {528, true},
+    {588, true}, {640, false}, {653, false}, {669, false}, {688, false},
+};
+
+FontLook TitleFont() { return FontLook{L"Trebuchet MS", true, 18, colors::White}; }
+FontLook RowFont() { return FontLook{L"Trebuchet MS", true, 12, colors::RowBlue}; }
+
+}  // namespace
+
+TfMain::TfMain(Services& services, CommandLine args)
+    : lTitre(L"lTitre", Rect{24, 200, 601, 29}, TitleFont(), L"S\u00e9lectionnez l'action \u00e0 effectuer", false),
+      ToolBar1(L"ToolBar1", Rect{560, 184, 50, 24}, colors::Panel),
+      services_(services),
+      args_(std::move(args)) {
+  ToolBar1.buttons = {ToolButton{2, L"R\u00e9duire"}, ToolButton{3, L"Fermer"}};
+  children_ = {&ImStartup, &lTitre};
+  for (int i = 0; i < kRowCount; ++i) {
+    const std::wstring number = std::to_wstring(i + 1);
+    lProg[i] = std::make_unique<Label>(L"lProg_" + number, Rect{24, kDesignRows[i].top, 601, 22}, RowFont(),
+                                       L"programme n\u00b0" + number, true);
+    lProg[i]->SetVisible(kDesignRows[i].visible);
+    children_.push_back(lProg[i].get());
+  }
+  children_.push_back(&ToolBar1);
+}
+
+std::wstring TfMain::LauncherFolder() const { return paths::FolderPart(services_.process.ModulePath()); }
+
+// Joined as plain text: a name given on the command line is appended to the
+// launcher folder even when it is itself an absolute path.
+std::wstring TfMain::ConfigurationPath() const { return LauncherFolder() + uMain::IniFileName; }
+
+Label* TfMain::FindRow(const std::wstring& name) {
+  for (Control* child : children_)
+    if (child->Kind() == ControlKind::Label && child->Name() == name) return static_cast<Label*>(child);
+  return nullptr;
+}
+
+void TfMain::ToolButton1Click() { services_.application.Minimize(); }
+
+void TfMain::ToolButton2Click() { services_.application.CloseMainWindow(); }
+
+void TfMain::FormClose() { uMain::LaunchedList.reset(); }

@@ -1,0 +1,81 @@
+// The main window: its controls, its handlers and the module state shared by
+// them. The window layer (platform/win32) draws the controls and routes
+// Windows messages to the handlers; everything here is plain logic.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+#include "ui/CommandLine.h"
+#include "ui/Controls.h"
+#include "ui/LaunchedEntries.h"
+
+namespace uMain {
+// The configuration file name: argument 1 unchanged, or "start.ini".
+extern std::wstring IniFileName;
+// Entry numbers, as decimal text, of the entries activated during this run.
+// Created by the creation sequence, destroyed by the close handler.
+extern std::unique_ptr<LaunchedEntries> LaunchedList;
+}  // namespace uMain
+
+inline constexpr int kRowCount = 10;
+inline constexpr const wchar_t* kApplicationTitle = L"Pelorin - Menu";
+
+class TfMain {
+public:
+  TfMain(Services& services, CommandLine args);
+  TfMain(const TfMain&) = delete;
+  TfMain& operator=(const TfMain&) = delete;
+
+  // Components, in the order of the window's children.
+  Picture ImStartup{L"ImStartup"};
+  Label lTitre;
+  std::array<std::unique_ptr<Label>, kRowCount> lProg;  // lProg_1 .. lProg_10
+  ToolBar ToolBar1;
+  Timer tmrRunProgram{1};
+
+  // The window's direct children in their order (picture, title, rows, tool bar).
+  const std::vector<Control*>& Children() const { return children_; }
+
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+
+  // Handlers.
+  void FormCreate();
+  void FormClose();
+  void lProg_1MouseEnter(Label& sender);
+  void ImStartupMouseMove();
+  void lProg_Click(Label& sender);
+  void ToolButton1Click();
+  void ToolButton2Click();
+  void tmrRunProgramTimer();
+
+  void RunProgram(const std::wstring& command, const std::wstring& parameters, const std::wstring& folder);
+
+  // Rows.
+  void SetupRow(int n, int count, const std::wstring& caption, const std::wstring& tip);
+  void HideRow(int m);
+  // The first label among the children whose name is exactly `name`.
+  Label* FindRow(const std::wstring& name);
+
+  // Menus of more than ten entries place rows below the panel; this moves
+  // the shown rows back onto it, spaced as for ten entries.
+  void FitRowsOnPanel();
+
+  // Folder of the launcher's own executable, ending in a backslash.
+  std::wstring LauncherFolder() const;
+  const CommandLine& Arguments() const { return args_; }
+  Services& Platform() { return services_; }
+
+private:
+  std::wstring ConfigurationPath() const;
+
+  Services& services_;
+  CommandLine args_;
+  std::vector<Control*> children_;
+  int clientWidth_ = 678;
+  int clientHeight_ = 749;
+};
