@@ -1,0 +1,205 @@
+// The non-window operations on top of the wide (UTF-16) Win32 calls.
+#include "platform/win32/Win32Operations.h"
+
+#include <shellapi.h>
+
+#include <vector>
+
+namespace {
+
+// Closes a kernel handle on every path out; Close() reports the outcome for
+// callers that must check it.
+class OwnedHandle {
+public:
+  explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+  ~OwnedHandle() { Close(); }
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+
+  bool Valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+  bool Close() {
+    if (!Valid()) return true;
+    const BOOL closed = ::CloseHandle(handle_);
+    handle_ = nullptr;
+    return closed != FALSE;
+  }
+
+private:
+  HANDLE handle_;
+};
+
+class FindHandle {
+public:
+  explicit FindHandle(HANDLE handle) : handle_(handle) {}
+  ~FindHandle() {
+    if (Valid()) ::FindClose(handle_);
+  }
+  FindHandle(const FindHandle&) = delete;
+  FindHandle& operator=(const FindHandle&) = delete;
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+  HANDLE handle_;
+};
+
+// The DOS date holds years 1980..2107 only; a time outside makes the file
+// count as absent, as it always has for the launcher.
+bool InDosDateRange(const FILETIME& utc) {
+  FILETIME local{};
+  if (!::FileTimeToLocalFileTime(&utc, &local)) return false;
+  WORD date = 0, time = 0;
+  if (!::FileTimeToDosDateTime(&local, &date, &time)) return false;
+  // Some systems wrap the seven-bit year instead of failing: check it too.
+  SYSTEMTIME parts{};
+  if (!::FileTimeToSystemTime(&local, &parts)) return false;
+  return parts.wYear >= 1980 && parts.wYear <= 2107;
+}
+
+}  // namespace
+
+std::wstring Win32Operations::ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                                         const std::wstring& fallback) {
+  // 2048 characters, so at most 2047 of a value are seen.
+  std::vector<wchar_t> buffer(2048);
+  const DWORD length = ::GetPrivateProfileStringW(section.c_str(), key.c_str(), fallback.c_str(), buffer.data(),
+                                                  static_cast<DWORD>(buffer.size()), path.c_str());
+  return std::wstring(buffer.data(), length);
+}
+
+bool Win32Operations::FileExists(const std::wstring& path) {
+  WIN32_FIND_DATAW found{};
+  const FindHandle search(::FindFirstFileW(path.c_str(), &found));
+  if (!search.Valid()) return false;
+  if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
+  return InDosDateRange(found.ftLastWriteTime);
+}
+
+void Win32Operations::DeleteFile(const std::wstring& path) { ::DeleteFileW(path.c_str()); }
+
+DriveType Win32Operations::GetDriveType(const std::wstring& drive) {
+  // The system wants the root with its backslash; no name means the current
+  // directory's drive.
+  const UINT type = drive.empty() ? ::GetDriveTypeW(nullptr) : ::GetDriveTypeW((drive + L"\\").c_str());
+  return static_cast<DriveType>(type);
+}
+
+std::uint32_t Win32Operations::WriteNewFile(const std::wstring& path, const std::string& bytes) {
+  OwnedHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr));
+  if (!file.Valid()) return ::GetLastError();
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD written = 0;
+    if (!::WriteFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr))
+      return ::GetLastError();  // the handle still closes
+    if (written == 0) return ERROR_HANDLE_DISK_FULL;
+    done += written;
+  }
+  if (!file.Close()) return ::GetLastError();
+  return 0;
+}
+
+std::optional<std::wstring> Win32Operations::ShortPath(const std::wstring& path) {
+  const DWORD size = ::GetShortPathNameW(path.c_str(), nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::vector<wchar_t> buffer(size);
+  const DWORD length = ::GetShortPathNameW(path.c_str(), buffer.data(), size);
+  if (length == 0 || length >= size) return std::nullopt;
+  std::wstring shortPath(buffer.data(), length);
+  // A volume that keeps no short names hands the long name back unchanged:
+  // that is no help when the long name has no OEM form.
+  if (shortPath == path && !ToOem(path)) return std::nullopt;
+  return shortPath;
+}
+
+std::optional<std::wstring> Win32Operations::Get(const std::wstring& name) {
+  DWORD size = ::GetEnvironmentVariableW(name.c_str(), nullptr, 0);
+  if (size == 0) return std::nullopt;
+  // The value may grow between the two calls; ask again with the new size.
+  for (;;) {
+    std::vector<wchar_t> buffer(size);
+    ::SetLastError(ERROR_SUCCESS);
+    const DWORD length = ::GetEnvironmentVariableW(name.c_str(), buffer.data(), size);
+    if (length < size) {
+      if (length == 0 && ::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+      return std::wstring(buffer.data(), length);
+    }
+    size = length;
+  }
+}
+
+std::intptr_t Win32Operations::Open(const std::wstring& file, const std::wstring& parameters,
+                                    const std::wstring& folder) {
+  const HINSTANCE result =
+      ::ShellExecuteW(owner_, L"Open", file.c_str(), parameters.c_str(), folder.c_str(), SW_SHOWNORMAL);
+  return reinterpret_cast<std::intptr_t>(result);
+}
+
+std::uint32_t Win32Operations::RunHidden(const std::wstring& commandLine) {
+  // What WinExec(command, SW_HIDE) does, with a Unicode command line. The
+  // system runs a .bat through cmd by itself.
+  std::vector<wchar_t> command(commandLine.begin(), commandLine.end());
+  command.push_back(L'\0');
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_HIDE;
+  PROCESS_INFORMATION started{};
+  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+    // WinExec's codes: below 32 is a failure; anything else it reports as
+    // "out of resources" (0), but for a file that is not a program (11).
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_BAD_EXE_FORMAT) return ERROR_BAD_FORMAT;
+    return error < 32 ? error : 0;
+  }
+  ::CloseHandle(started.hThread);
+  ::CloseHandle(started.hProcess);
+  return 33;
+}
+
+Wow64Answer Win32Operations::QueryCurrentProcess() {
+  using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, PBOOL);
+  // Looked up at run time: older systems lack the function.
+  const HMODULE kernel = ::GetModuleHandleW(L"kernel32");
+  if (!kernel) return Wow64Answer::FunctionAbsent;
+  const FARPROC address = ::GetProcAddress(kernel, "IsWow64Process");
+  if (!address) return Wow64Answer::FunctionAbsent;
+  const auto isWow64Process = reinterpret_cast<IsWow64ProcessFn>(reinterpret_cast<void (*)()>(address));
+  BOOL flag = FALSE;
+  if (!isWow64Process(::GetCurrentProcess(), &flag)) return Wow64Answer::CallFailed;
+  return flag ? Wow64Answer::Yes : Wow64Answer::No;
+}
+
+std::wstring Win32Operations::ModulePath() {
+  // A full buffer means the path may have been cut: grow it and ask again.
+  for (DWORD size = MAX_PATH;; size *= 2) {
+    std::vector<wchar_t> buffer(size);
+    const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), size);
+    if (length == 0) return std::wstring();
+    if (length < size) return std::wstring(buffer.data(), length);
+    if (size >= 32768) return std::wstring(buffer.data(), length);
+  }
+}
+
+std::optional<std::string> Win32Operations::ToOem(const std::wstring& text) {
+  if (text.empty()) return std::string();
+  const int wideLength = static_cast<int>(text.size());
+  BOOL usedDefault = FALSE;
+  const int size =
+      ::WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, text.data(), wideLength, nullptr, 0, nullptr, &usedDefault);
+  if (size <= 0 || usedDefault) return std::nullopt;
+  std::string oem(static_cast<std::size_t>(size), '\0');
+  usedDefault = FALSE;
+  if (::WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, text.data(), wideLength, oem.data(), size, nullptr,
+                            &usedDefault) != size ||
+      usedDefault)
+    return std::nullopt;
+  // Best-fit or lossy mappings the flag does not catch show up on the way back.
+  const int backLength = ::MultiByteToWideChar(CP_OEMCP, 0, oem.data(), size, nullptr, 0);
+  if (backLength != wideLength) return std::nullopt;
+  std::wstring back(static_cast<std::size_t>(backLength), L'\0');
+  ::MultiByteToWideChar(CP_OEMCP, 0, oem.data(), size, back.data(), backLength);
+  if (back != text) return std::nullopt;
+  return oem;
+}
