@@ -1,0 +1,443 @@
+#!/usr/bin/env python3
+"""Draws the launcher's artwork, tool-bar glyphs and icon into assets/.
+
+Python standard library only: the BMP and ICO bytes are written here.
+The output is deterministic, so rerunning it leaves git clean.
+
+Run:  python3 tools/make_assets.py
+"""
+
+import math
+import os
+import struct
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+
+# Fixed by the window: lime is the transparent key, the controls stand on
+# the panel blue and read nothing else under them.
+LIME = (0, 255, 0)
+PANEL_BLUE = (48, 166, 221)
+
+SKIN_W, SKIN_H = 648, 739
+
+# Header band: pixels x 24..625, rows 0..143 (edges are pixel boundaries).
+BAND = (24.0, 0.0, 626.0, 144.0)
+BAND_RADIUS = 40.0
+# Emblem disc at the band's right end: last pixel column 646, last row 170.
+DISC_C = (567.0, 91.0)
+DISC_R = 80.0
+# Panel: pixels x 23..624, rows 178..737.
+PANEL = (23.0, 178.0, 625.0, 738.0)
+PANEL_RADIUS = 22.0
+
+
+# ---------------------------------------------------------------- helpers
+
+def clamp(v, lo=0.0, hi=1.0):
+    return lo if v < lo else hi if v > hi else v
+
+
+def mix(a, b, t):
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t)
+
+
+def smooth(t):
+    t = clamp(t)
+    return t * t * (3 - 2 * t)
+
+
+def coverage(d):
+    """Pixel coverage of a shape from its signed distance at the pixel centre."""
+    return clamp(0.5 - d)
+
+
+def sd_round_rect(px, py, rect, r):
+    x0, y0, x1, y1 = rect
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    hx, hy = (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
+    qx, qy = abs(px - cx) - hx, abs(py - cy) - hy
+    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+    return outside + min(max(qx, qy), 0.0) - r
+
+
+def sd_circle(px, py, c, r):
+    return math.hypot(px - c[0], py - c[1]) - r
+
+
+def to_byte(c):
+    return tuple(int(round(clamp(v, 0.0, 255.0))) for v in c)
+
+
+def hex_colour(h):
+    return ((h >> 16) & 255, (h >> 8) & 255, h & 255)
+
+
+# ------------------------------------------------------------ stroke font
+# Letters are polylines in em units (y down: cap top 0, baseline 1), drawn
+# with round pens, so the wordmark needs no font renderer.
+
+XH = 0.42  # x-height top
+
+
+def arc(cx, cy, rx, ry, a0, a1, steps=None):
+    if steps is None:
+        steps = max(6, int(abs(a1 - a0) / 10))
+    pts = []
+    for i in range(steps + 1):
+        a = math.radians(a0 + (a1 - a0) * i / steps)
+        pts.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
+    return pts
+
+
+def _letters():
+    bowl_r = (1 - XH) / 2
+    bowl_cy = XH + bowl_r
+    g = {}
+    g["P"] = ([[(0, 1), (0, 0), (0.26, 0)] + arc(0.26, 0.275, 0.275, 0.275, -90, 90) + [(0.26, 0.55), (0, 0.55)]], 0.56)
+    g["e"] = ([[(0.0, bowl_cy), (2 * bowl_r, bowl_cy)] + arc(bowl_r, bowl_cy, bowl_r, bowl_r, 0, -305)], 2 * bowl_r)
+    g["l"] = ([[(0, -0.02), (0, 1)]], 0.0)
+    g["o"] = ([arc(bowl_r, bowl_cy, bowl_r, bowl_r, 0, 360, 48)], 2 * bowl_r)
+    g["r"] = ([[(0, 1), (0, XH)], [(0, bowl_cy)] + arc(0.26, bowl_cy, 0.26, bowl_r, 180, 285)], 0.30)
+    g["i"] = ([[(0, XH), (0, 1)], [(0, 0.14), (0, 0.14)]], 0.0)
+    g["n"] = ([[(0, 1), (0, XH)], [(0, bowl_cy)] + arc(0.235, bowl_cy, 0.235, bowl_r, 180, 360) + [(0.47, 1)]], 0.47)
+    g["M"] = ([[(0, 1), (0, 0), (0.36, 0.72), (0.72, 0), (0.72, 1)]], 0.72)
+    g["E"] = ([[(0.5, 0), (0, 0), (0, 1), (0.5, 1)], [(0, 0.5), (0.42, 0.5)]], 0.5)
+    g["N"] = ([[(0, 1), (0, 0), (0.62, 1), (0.62, 0)]], 0.62)
+    g["U"] = ([[(0, 0), (0, 0.66)] + arc(0.3, 0.66, 0.3, 0.34, 180, 0) + [(0.6, 0)]], 0.6)
+    return g
+
+
+LETTERS = _letters()
+
+
+class Strokes:
+    """A text laid out as pen segments in pixels, with a distance query."""
+
+    def __init__(self, text, x, top, em, pen, spacing):
+        self.half = pen / 2
+        self.segments = []
+        for ch in text:
+            polylines, width = LETTERS[ch]
+            for line in polylines:
+                pts = [(x + px * em, top + py * em) for px, py in line]
+                for a, b in zip(pts, pts[1:]):
+                    self.segments.append((a, b))
+            x += width * em + pen + spacing
+        self.right = x - spacing
+        pad = self.half + 4
+        xs = [p[0] for s in self.segments for p in s]
+        ys = [p[1] for s in self.segments for p in s]
+        self.bbox = (min(xs) - pad, min(ys) - pad, max(xs) + pad, max(ys) + pad)
+        # Bucket segments by 8-pixel cells so each query looks at a few only.
+        self.cell = 8
+        self.buckets = {}
+        for seg in self.segments:
+            (ax, ay), (bx, by) = seg
+            for cx in range(int((min(ax, bx) - pad) // 8), int((max(ax, bx) + pad) // 8) + 1):
+                for cy in range(int((min(ay, by) - pad) // 8), int((max(ay, by) + pad) // 8) + 1):
+                    self.buckets.setdefault((cx, cy), []).append(seg)
+
+    def distance(self, px, py):
+        """Signed distance to the pen outline (negative inside); large when far."""
+        segs = self.buckets.get((int(px // 8), int(py // 8)))
+        if not segs:
+            return 99.0
+        best = 1e9
+        for (ax, ay), (bx, by) in segs:
+            dx, dy = bx - ax, by - ay
+            ll = dx * dx + dy * dy
+            t = 0.0 if ll == 0 else clamp(((px - ax) * dx + (py - ay) * dy) / ll)
+            ex, ey = px - ax - t * dx, py - ay - t * dy
+            d = ex * ex + ey * ey
+            if d < best:
+                best = d
+        return math.sqrt(best) - self.half
+
+
+# ------------------------------------------------------------------ emblem
+# An installation disc in a navy bezel with an amber "install" badge.
+# Coordinates are relative to the emblem centre, in units of its radius.
+
+BEZEL_HI = hex_colour(0x3A6FB8)
+BEZEL_LO = hex_colour(0x0B1E45)
+SILVER = hex_colour(0xDCE3EE)
+SHEEN = [hex_colour(0xA9C8FF), hex_colour(0xF2F4FF), hex_colour(0xD7B8F0),
+         hex_colour(0xF6C6DC), hex_colour(0xF2F4FF), hex_colour(0x9FD0F5)]
+HUB = hex_colour(0xB5BFCE)
+HOLE = hex_colour(0x0A1633)
+BADGE_HI = hex_colour(0xFFC247)
+BADGE_LO = hex_colour(0xE8761C)
+
+
+def sheen(angle):
+    """Iridescent tint of the disc's surface, cycling twice round it."""
+    t = (angle / (2 * math.pi) * 2) % 1.0 * len(SHEEN)
+    i = int(t)
+    f = smooth(t - i)
+    return mix(SHEEN[i], SHEEN[(i + 1) % len(SHEEN)], f)
+
+
+def emblem(u, v, px):
+    """Colour and coverage of the emblem at (u, v); px is one pixel in units."""
+    r = math.hypot(u, v)
+    if r > 1.0 + px:
+        return None, 0.0
+    cover = coverage((r - 1.0) / px)
+    # Bezel: lit from the top left.
+    light = clamp(0.5 - 0.5 * (u + v) / 1.414)
+    col = mix(BEZEL_LO, BEZEL_HI, light)
+    rim = coverage((abs(r - 0.985) - 0.012) / px)  # thin bright outer lip
+    col = mix(col, hex_colour(0x8FC4F0), rim * 0.8)
+    inner = coverage((abs(r - 0.875) - 0.01) / px)  # shadow line inside the bezel
+    col = mix(col, hex_colour(0x061230), inner * 0.9)
+
+    # The disc itself.
+    disc = coverage((r - 0.86) / px)
+    if disc > 0:
+        ang = math.atan2(v, u)
+        d = sheen(ang + 0.6)
+        base = mix(SILVER, d, 0.55 + 0.25 * math.sin(r * 55.0) * 0.3)
+        # Broad highlight on the top left, darker at the bottom right.
+        base = mix(base, (255, 255, 255), 0.35 * smooth(1.0 - math.hypot(u + 0.35, v + 0.45) / 0.6))
+        base = mix(base, hex_colour(0x7D8AA3), 0.28 * smooth((u + v) / 1.2))
+        # Data area edge, clear inner ring, hub and hole.
+        edge = coverage((abs(r - 0.83) - 0.006) / px)
+        base = mix(base, hex_colour(0xA6B2C6), edge * 0.7)
+        clear = coverage((r - 0.30) / px)
+        base = mix(base, mix(hex_colour(0xE9EEF6), hex_colour(0xC6D0DE), smooth(r / 0.3)), clear)
+        hub = coverage((r - 0.21) / px)
+        base = mix(base, mix(HUB, hex_colour(0xE2E8F0), light), hub)
+        hole = coverage((r - 0.085) / px)
+        base = mix(base, HOLE, hole)
+        col = mix(col, base, disc)
+
+    # Badge with a downward arrow, lower left on the disc.
+    bu, bv = u + 0.50, v - 0.50
+    br = math.hypot(bu, bv)
+    badge_r = 0.28
+    shadow = clamp(1.0 - (br - badge_r) / 0.07) * 0.45 if br < badge_r + 0.07 else 0.0
+    col = mix(col, hex_colour(0x081530), shadow)
+    badge = coverage((br - badge_r) / px)
+    if badge > 0:
+        bcol = mix(BADGE_LO, BADGE_HI, clamp(0.5 - bv / (2 * badge_r) - bu / (4 * badge_r)))
+        ring = coverage((abs(br - badge_r + 0.02) - 0.012) / px)
+        bcol = mix(bcol, hex_colour(0xFFE3A6), ring * 0.8)
+        # Arrow: shaft and head, white.
+        shaft = max(abs(bu) - 0.045, abs(bv + 0.045) - 0.10)
+        head_y = bv - 0.03
+        head = max(abs(bu) * 0.95 + head_y - 0.02, -head_y - 0.12)
+        base_bar = max(abs(bu) - 0.14, abs(bv - 0.175) - 0.025)
+        arrow = min(shaft, head, base_bar)
+        a = coverage(arrow / px)
+        bcol = mix(bcol, (255, 255, 255), a)
+        col = mix(col, bcol, badge)
+    return col, cover
+
+
+# ------------------------------------------------------------------- skin
+
+NAVY_L = hex_colour(0x0A1F4D)
+NAVY_R = hex_colour(0x1F6FB5)
+WORD_TOP = (255, 255, 255)
+WORD_BOTTOM = hex_colour(0xCFE6FA)
+TAGLINE = hex_colour(0x9ECDF2)
+
+
+def band_colour(x, y):
+    """The band's own colour: navy to blue, glossed on the top half."""
+    t = clamp((x - BAND[0]) / (BAND[2] - BAND[0]))
+    col = mix(NAVY_L, NAVY_R, smooth(t * 0.9 + 0.1 * (y / 144.0)))
+    # Gloss: a soft lighter sheet over the upper part.
+    gloss = 0.16 * (1.0 - smooth(y / 70.0))
+    col = mix(col, (255, 255, 255), gloss)
+    # Faint rings around the emblem, as if it radiated.
+    d = math.hypot(x - DISC_C[0], y - DISC_C[1])
+    ring = (d - DISC_R) % 22.0
+    fade = clamp(1.0 - (d - DISC_R) / 380.0)
+    col = mix(col, hex_colour(0x9CCBF2), 0.07 * fade * coverage(abs(ring - 11.0) - 0.8))
+    # Inner lip along the band's outline.
+    e = -sd_round_rect(x, y, BAND, BAND_RADIUS)
+    col = mix(col, hex_colour(0x6FB6EC), 0.55 * coverage(abs(e - 2.0) - 0.6))
+    # Shadow the emblem casts on the band.
+    dd = sd_circle(x, y, (DISC_C[0] - 3, DISC_C[1] + 4), DISC_R)
+    col = mix(col, hex_colour(0x050E24), 0.5 * clamp(1.0 - dd / 10.0))
+    return col
+
+
+def draw_skin():
+    word = Strokes("Pelorin", 70.0, 30.0, 62.0, 8.5, 5.0)
+    tag = Strokes("MENU", 74.0, 108.0, 14.0, 2.2, 9.0)
+    accent_x0, accent_x1 = tag.right + 14, word.right - 4
+
+    rows = []
+    for y in range(SKIN_H):
+        row = bytearray()
+        py = y + 0.5
+        for x in range(SKIN_W):
+            px = x + 0.5
+            in_band = sd_round_rect(px, py, BAND, BAND_RADIUS) <= 0
+            in_disc = sd_circle(px, py, DISC_C, DISC_R) <= 0
+            in_panel = sd_round_rect(px, py, PANEL, PANEL_RADIUS) <= 0
+            if in_panel:
+                c = PANEL_BLUE
+            elif in_band or in_disc:
+                col = band_colour(px, py)
+                # Wordmark with a soft shadow.
+                if word.bbox[0] <= px <= word.bbox[2] + 4 and word.bbox[1] <= py <= word.bbox[3] + 4:
+                    ds = word.distance(px - 2.0, py - 3.0)
+                    col = mix(col, hex_colour(0x040C22), 0.45 * clamp(1.0 - ds / 4.0))
+                    dw = word.distance(px, py)
+                    t = clamp((py - word.bbox[1]) / (word.bbox[3] - word.bbox[1]))
+                    col = mix(col, mix(WORD_TOP, WORD_BOTTOM, t), coverage(dw))
+                if tag.bbox[0] <= px <= tag.bbox[2] and tag.bbox[1] <= py <= tag.bbox[3]:
+                    col = mix(col, TAGLINE, coverage(tag.distance(px, py)))
+                # A thin accent rule after the tagline, fading out to the right.
+                if accent_x0 <= px <= accent_x1:
+                    k = 1.0 - (px - accent_x0) / (accent_x1 - accent_x0)
+                    col = mix(col, TAGLINE, 0.9 * k * coverage(abs(py - 115.0) - 0.7))
+                u, v = (px - DISC_C[0]) / DISC_R, (py - DISC_C[1]) / DISC_R
+                ecol, ecover = emblem(u, v, 1.0 / DISC_R)
+                if ecol is not None:
+                    # Outside the band the emblem is the only colour: no blend into lime.
+                    col = mix(col, ecol, 1.0 if not in_band else ecover)
+                c = to_byte(col)
+            else:
+                c = LIME
+            row += bytes(c)
+        rows.append(row)
+    return rows
+
+
+# ------------------------------------------------------------------ glyphs
+
+GLYPH = 18
+DARK_GREY = (64, 64, 64)
+LIGHT_GREY = (220, 220, 220)
+OFF_INK, OFF_PAPER = (119, 119, 119), PANEL_BLUE
+ON_INK, ON_PAPER = (42, 141, 212), (205, 230, 247)
+
+
+def minimise_mark(x, y):
+    return 5 <= x <= 12 and 11 <= y <= 12
+
+
+def close_mark(x, y):
+    # Two diagonals of an 8x8 square, each about 2 px thick.
+    a, b = x - 5, y - 5
+    return 0 <= a <= 7 and 0 <= b <= 7 and (abs(a - b) <= 1 or abs(a + b - 7) <= 1)
+
+
+def glyph_strip(panel_ink, panel_paper):
+    marks = [(minimise_mark, LIGHT_GREY, DARK_GREY), (close_mark, LIGHT_GREY, DARK_GREY),
+             (minimise_mark, panel_ink, panel_paper), (close_mark, panel_ink, panel_paper)]
+    rows = []
+    for y in range(GLYPH):
+        row = bytearray()
+        for mark, ink, paper in marks:
+            for x in range(GLYPH):
+                row += bytes(ink if mark(x, y) else paper)
+        rows.append(row)
+    return rows
+
+
+# ------------------------------------------------------------------- files
+
+def bmp_bytes(rows):
+    """24-bit bottom-up BMP from top-down rows of RGB bytes."""
+    h = len(rows)
+    w = len(rows[0]) // 3
+    stride = (w * 3 + 3) & ~3
+    pixels = bytearray()
+    for row in reversed(rows):
+        bgr = bytearray(len(row))
+        bgr[0::3], bgr[1::3], bgr[2::3] = row[2::3], row[1::3], row[0::3]
+        pixels += bgr + bytes(stride - len(bgr))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + bytes(pixels)
+
+
+# The standard 16-colour palette, in its usual order.
+PALETTE16 = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
+             (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
+             (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
+
+
+def nearest16(c):
+    best, best_d = 0, None
+    for i, p in enumerate(PALETTE16):
+        d = (c[0] - p[0]) ** 2 * 0.3 + (c[1] - p[1]) ** 2 * 0.59 + (c[2] - p[2]) ** 2 * 0.11
+        if best_d is None or d < best_d:
+            best, best_d = i, d
+    return best
+
+
+def icon_bytes():
+    """A 32x32, 4-bit icon of the emblem with its AND mask."""
+    n = 32
+    indices = [[0] * n for _ in range(n)]
+    opaque = [[False] * n for _ in range(n)]
+    sub = 4
+    for y in range(n):
+        for x in range(n):
+            u0, v0 = (x + 0.5 - n / 2) / (n / 2), (y + 0.5 - n / 2) / (n / 2)
+            if math.hypot(u0, v0) > 1.0:
+                continue
+            acc = [0.0, 0.0, 0.0]
+            cnt = 0
+            for j in range(sub):
+                for i in range(sub):
+                    u = (x + (i + 0.5) / sub - n / 2) / (n / 2)
+                    v = (y + (j + 0.5) / sub - n / 2) / (n / 2)
+                    col, cov = emblem(u, v, 2.0 / n)
+                    if col is None or math.hypot(u, v) > 1.0:
+                        continue
+                    acc = [acc[k] + col[k] for k in range(3)]
+                    cnt += 1
+            c = [a / max(cnt, 1) for a in acc]
+            opaque[y][x] = True
+            indices[y][x] = nearest16(c)
+    xor = bytearray()
+    mask = bytearray()
+    for y in reversed(range(n)):
+        for x in range(0, n, 2):
+            xor.append(indices[y][x] << 4 | indices[y][x + 1])
+        bits = 0
+        for x in range(n):
+            bits = bits << 1 | (0 if opaque[y][x] else 1)
+        mask += struct.pack(">I", bits)
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE16)
+    info = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0)
+    image = info + palette + bytes(xor) + bytes(mask)
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", n, n, 16, 0, 1, 4, len(image), 6 + 16)
+    return directory + entry + image
+
+
+def check_no_green_fringe(rows):
+    """Every drawn pixel stays well away from the key colour."""
+    for y, row in enumerate(rows):
+        for x in range(len(row) // 3):
+            r, g, b = row[3 * x], row[3 * x + 1], row[3 * x + 2]
+            if (r, g, b) != LIME and g - max(r, b) > 40:
+                raise SystemExit(f"greenish pixel {r, g, b} at {x},{y}")
+
+
+def write(name, data):
+    with open(os.path.join(ASSETS, name), "wb") as f:
+        f.write(data)
+
+
+def main():
+    os.makedirs(ASSETS, exist_ok=True)
+    skin = draw_skin()
+    check_no_green_fringe(skin)
+    write("skin.bmp", bmp_bytes(skin))
+    write("glyphs_off.bmp", bmp_bytes(glyph_strip(OFF_INK, OFF_PAPER)))
+    write("glyphs_on.bmp", bmp_bytes(glyph_strip(ON_INK, ON_PAPER)))
+    write("launcher.ico", icon_bytes())
+
+
+if __name__ == "__main__":
+    main()
