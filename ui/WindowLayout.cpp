@@ -1,0 +1,34 @@
+#include "ui/WindowLayout.h"
+
+#include <cstdint>
+
+namespace layout {
+
+int MulDivRound(int value, int numerator, int denominator) {
+  const std::int64_t product = static_cast<std::int64_t>(value) * numerator;
+  const std::int64_t half = denominator / 2;
+  const std::int64_t rounded = product >= 0 ? (product + half) / denominator : (product - half) / denominator;
+  return static_cast<int>(rounded);
+}
+
+Rect ScaleRect(const Rect& rect, int dpi) {
+  const int left = Scale(rect.left, dpi);
+  const int top = Scale(rect.top, dpi);
+  return Rect{left, top, Scale(rect.left + rect.width, dpi) - left, Scale(rect.top + rect.height, dpi) - top};
+}
+
+Label* LabelAt(const std::vector<Control*>& children, int x, int y, int dpi) {
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    Control* child = *it;
+    if (child->Kind() != ControlKind::Label || !child->Visible()) continue;
+    const Rect r = ScaleRect(child->Bounds(), dpi);
+    if (x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height) return static_cast<Label*>(child);
+  }
+  return nullptr;
+}
+
+Point CentredIn(const Rect& area, int width, int height) {
+  return Point{area.left + (area.width - width) / 2, area.top + (area.height - height) / 2};
+}
+
+}  // namespace layout

@@ -1,0 +1,36 @@
+// Geometry of the main window without Windows headers: layout is kept in
+// 96-dpi units and scaled where it is used; the label under a point; where
+// the window goes on the screen.
+#pragma once
+
+#include <vector>
+
+#include "ui/Controls.h"
+
+namespace layout {
+
+inline constexpr int kDesignDpi = 96;
+
+// value × numerator ÷ denominator, rounded half away from zero (as MulDiv).
+int MulDivRound(int value, int numerator, int denominator);
+
+// A length of the 96-dpi layout at `dpi`.
+inline int Scale(int value, int dpi) { return MulDivRound(value, dpi, kDesignDpi); }
+// Edges are scaled, not sizes, so neighbouring rectangles stay joined.
+Rect ScaleRect(const Rect& rect, int dpi);
+// The logical font height (negative: character height) for a size in points.
+inline int FontHeight(int sizePt, int dpi) { return -MulDivRound(sizePt, dpi, 72); }
+
+// The visible label under the client point (x, y), given in pixels at `dpi`;
+// null over the picture. A later child lies above an earlier one.
+Label* LabelAt(const std::vector<Control*>& children, int x, int y, int dpi);
+
+struct Point {
+  int x = 0, y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Top-left corner that centres a window of width × height in `area`.
+Point CentredIn(const Rect& area, int width, int height);
+
+}  // namespace layout
