@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "launch/CommandSplit.h"
+#include "platform/Failure.h"
+#include "ui/uMain.h"
+
+namespace {
+
+TEST(CommandSplit, OnlyTheLastWordBecomesTheParameters) {
+  const struct {
+    const wchar_t* command;
+    const wchar_t* target;
+    const wchar_t* parameters;
+  } cases[] = {
+      {L"setup.exe", L"setup.exe", L""},
+      {L"setup.exe /S", L"setup.exe", L"/S"},
+      {L"setup.exe  /S", L"setup.exe", L"/S"},
+      {L"setup.exe ", L"setup.exe", L""},
+      {L"setup.exe /S /N", L"setup.exe /S", L"/N"},
+      {L"C:\\Program Files\\app.exe", L"C:\\Program", L"Files\\app.exe"},
+      {L"", L"", L""},
+      {L" ", L"", L""},
+      {L"  setup.exe\t/S", L"", L"setup.exe\t/S"},  // only code 32 splits: the last blank is the second
+  };
+  for (const auto& c : cases) {
+    const SplitCommand split = SplitAtLastBlank(c.command);
+    EXPECT_EQ(split.target, c.target) << ::testing::PrintToString(std::wstring(c.command));
+    EXPECT_EQ(split.parameters, c.parameters) << ::testing::PrintToString(std::wstring(c.command));
+  }
+}
+
+class Activation : public ::testing::Test {
+protected:
+  void SetUp() override {
+    platform.existingFiles = {kIni, L"D:\\menu\\setup32.exe", L"D:\\menu\\setup64.exe"};
+    platform.SetProfile(kIni, L"Application", L"NbProgs", L"2");
+    form.ImStartup.SetSize(648, 739);
+    form.FormCreate();
+  }
+  void Configure(const wchar_t* action, const wchar_t* action64) {
+    platform.SetProfile(kIni, L"Programme_2", L"Action", action);
+    platform.SetProfile(kIni, L"Programme_2", L"Action64", action64);
+  }
+  std::wstring Launched() const {
+    if (platform.written.empty()) return L"";
+    const std::string& bytes = platform.written.back().bytes;
+    const std::size_t start = bytes.find(":1\r\n") + 4;
+    const std::size_t end = bytes.find("\r\n", start);
+    return std::wstring(bytes.begin() + start, bytes.begin() + end);
+  }
+
+  const std::wstring kIni = L"D:\\menu\\start.ini";
+  FakePlatform platform;
+  TfMain form{platform.services, CommandLine(L"launcher.exe")};
+};
+
+TEST_F(Activation, ChoosesTheCommandForTheWindowsItRunsOn) {
+  const struct {
+    Wow64Answer answer;
+    const wchar_t* action64;
+    const wchar_t* launched;
+    int queries;
+  } cases[] = {
+      {Wow64Answer::No, L"setup64.exe", L"\"D:\\menu\\setup32.exe\"", 1},
+      {Wow64Answer::FunctionAbsent, L"setup64.exe", L"\"D:\\menu\\setup32.exe\"", 1},
+      {Wow64Answer::Yes, L"setup64.exe", L"\"D:\\menu\\setup64.exe\"", 1},
+      {Wow64Answer::Yes, L"", L"\"D:\\menu\\setup32.exe\"", 0},  // asked only when Action64 is set
+  };
+  for (const auto& c : cases) {
+    platform.wow64 = c.answer;
+    platform.wow64Queries = 0;
+    Configure(L"setup32.exe", c.action64);
+    form.lProg_Click(*form.lProg[1]);
+    EXPECT_EQ(Launched(), c.launched);
+    EXPECT_EQ(platform.wow64Queries, c.queries);
+  }
+}
+
+TEST_F(Activation, AFailedWow64QueryLaunchesAndRecordsNothing) {
+  platform.wow64 = Wow64Answer::CallFailed;
+  Configure(L"setup32.exe", L"setup64.exe");
+  try {
+    form.lProg_Click(*form.lProg[1]);
+    FAIL() << "expected a failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Message(), L"Bad process handle");
+    EXPECT_EQ(FailureText(failure.Message()), L"Bad process handle.");
+  }
+  EXPECT_TRUE(platform.written.empty());
+  EXPECT_TRUE(platform.hiddenRuns.empty());
+  EXPECT_TRUE(uMain::LaunchedList->Items().empty());
+}
+
+TEST_F(Activation, RecordsTheEntryEvenWhenTheTargetIsMissing) {
+  Configure(L"absent.exe", L"");
+  form.lProg_Click(*form.lProg[1]);
+  form.lProg_Click(*form.lProg[1]);
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[0].text, L"Le fichier [D:\\menu\\absent.exe] n'existe pas.");
+  EXPECT_EQ(uMain::LaunchedList->Items(), (std::vector<std::wstring>{L"2", L"2"}));
+}
+
+TEST_F(Activation, ReadsTheConfigurationAgainAtEachClick) {
+  Configure(L"setup32.exe", L"");
+  form.lProg_Click(*form.lProg[1]);
+  Configure(L"setup64.exe /S", L"");
+  form.lProg_Click(*form.lProg[1]);
+  EXPECT_EQ(Launched(), L"\"D:\\menu\\setup64.exe\" /S");
+}
+
+TEST_F(Activation, AnUnfilledRowActivatesSectionZero) {
+  form.lProg_Click(*form.lProg[4]);  // row 5 of a two-entry menu
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, L"Le fichier [D:\\menu\\] n'existe pas.");
+  EXPECT_EQ(uMain::LaunchedList->Items(), (std::vector<std::wstring>{L"0"}));
+}
+
+TEST_F(Activation, AutomaticLaunchClicksTheNamedRowThenEnds) {
+  const struct {
+    const wchar_t* arg2;
+    bool launched;
+    int terminates;
+  } cases[] = {
+      {L"2", true, 1}, {L"0x2", true, 1}, {L"$2", true, 1},
+      {L"x", false, 2},   // not a number: the end is requested, number 0 names no row
+      {L"0", false, 1}, {L"11", false, 1},
+  };
+  Configure(L"setup32.exe", L"");
+  for (const auto& c : cases) {
+    TfMain automatic(platform.services, CommandLine(std::wstring(L"launcher.exe start.ini ") + c.arg2));
+    automatic.FormCreate();
+    ASSERT_TRUE(automatic.tmrRunProgram.Enabled());
+    platform.written.clear();
+    platform.terminates = 0;
+    automatic.tmrRunProgramTimer();
+    EXPECT_FALSE(automatic.tmrRunProgram.Enabled());
+    EXPECT_EQ(!platform.written.empty(), c.launched) << ::testing::PrintToString(std::wstring(c.arg2));
+    EXPECT_EQ(platform.terminates, c.terminates) << ::testing::PrintToString(std::wstring(c.arg2));
+  }
+}
+
+TEST_F(Activation, AutomaticLaunchStaysOpenWhenTheClickRaises) {
+  platform.wow64 = Wow64Answer::CallFailed;
+  Configure(L"setup32.exe", L"setup64.exe");
+  TfMain automatic(platform.services, CommandLine(L"launcher.exe start.ini 2"));
+  automatic.FormCreate();
+  platform.terminates = 0;
+  EXPECT_THROW(automatic.tmrRunProgramTimer(), Failure);
+  EXPECT_EQ(platform.terminates, 0);
+  EXPECT_FALSE(automatic.tmrRunProgram.Enabled());
+}
+
+TEST_F(Activation, ToolButtonsMinimiseAndClose) {
+  form.ToolButton1Click();
+  EXPECT_EQ(platform.minimizes, 1);
+  form.ToolButton2Click();
+  EXPECT_EQ(platform.closes, 1);
+  form.FormClose();
+  EXPECT_EQ(uMain::LaunchedList, nullptr);
+}
+
+}  // namespace

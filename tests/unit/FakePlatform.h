@@ -1,0 +1,137 @@
+// A recording fake of every operation the logic asks of the system. Tests
+// fill in files, profile values and variables, then read back what was
+// asked: messages shown, files written, commands run, shell requests.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+class FakePlatform final : public IProfileReader,
+                           public IFileSystem,
+                           public IEnvironment,
+                           public IShell,
+                           public IWow64Query,
+                           public IMessages,
+                           public IApplication,
+                           public IWaitCursor,
+                           public IProcessInfo,
+                           public ITextCodec {
+public:
+  // --- what the test sets up
+  // Profile values by "path|SECTION|KEY" (section and key upper-cased a..z).
+  void SetProfile(const std::wstring& path, const std::wstring& section, const std::wstring& key, const std::wstring& value) {
+    profile_[ProfileKey(path, section, key)] = value;
+  }
+  std::set<std::wstring> existingFiles;
+  std::map<std::wstring, DriveType> driveTypes;  // by drive part; missing → Fixed
+  std::map<std::wstring, std::wstring> variables;  // upper-cased names
+  std::map<std::wstring, std::wstring> shortPaths;
+  std::uint32_t writeError = 0;
+  Wow64Answer wow64 = Wow64Answer::No;
+  std::wstring modulePath = L"D:\\menu\\launcher.exe";
+
+  // --- what the logic did
+  struct Message {
+    bool error;
+    std::wstring text;
+  };
+  std::vector<Message> messages;
+  struct Written {
+    std::wstring path;
+    std::string bytes;
+  };
+  std::vector<Written> written;
+  std::vector<std::wstring> deleted;
+  std::vector<std::wstring> hiddenRuns;
+  struct ShellRequest {
+    std::wstring file, parameters, folder;
+  };
+  std::vector<ShellRequest> shellRequests;
+  std::vector<std::wstring> fileChecks;
+  int profileReads = 0;
+  int wow64Queries = 0;
+  int terminates = 0;
+  int minimizes = 0;
+  int closes = 0;
+  bool waitCursor = false;
+  int waitCursorChanges = 0;
+
+  Services services{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this};
+
+  // --- the interfaces
+  std::wstring ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                          const std::wstring& fallback) override {
+    ++profileReads;
+    const auto it = profile_.find(ProfileKey(path, section, key));
+    return it == profile_.end() ? fallback : text::Cut(text::Trim(it->second), 2047);
+  }
+  bool FileExists(const std::wstring& path) override {
+    fileChecks.push_back(path);
+    return existingFiles.count(path) != 0;
+  }
+  void DeleteFile(const std::wstring& path) override { deleted.push_back(path); }
+  DriveType GetDriveType(const std::wstring& drive) override {
+    const auto it = driveTypes.find(drive);
+    return it == driveTypes.end() ? DriveType::Fixed : it->second;
+  }
+  std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) override {
+    if (writeError) return writeError;
+    written.push_back({path, bytes});
+    return 0;
+  }
+  std::optional<std::wstring> ShortPath(const std::wstring& path) override {
+    const auto it = shortPaths.find(path);
+    if (it == shortPaths.end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<std::wstring> Get(const std::wstring& name) override {
+    const auto it = variables.find(text::UpperAZ(name));
+    if (it == variables.end()) return std::nullopt;
+    return it->second;
+  }
+  std::intptr_t Open(const std::wstring& file, const std::wstring& parameters, const std::wstring& folder) override {
+    shellRequests.push_back({file, parameters, folder});
+    return 42;
+  }
+  std::uint32_t RunHidden(const std::wstring& commandLine) override {
+    hiddenRuns.push_back(commandLine);
+    return 33;
+  }
+  Wow64Answer QueryCurrentProcess() override {
+    ++wow64Queries;
+    return wow64;
+  }
+  void ShowError(const std::wstring& text) override { messages.push_back({true, text}); }
+  void ShowWarning(const std::wstring& text) override { messages.push_back({false, text}); }
+  void Terminate() override { ++terminates; }
+  void Minimize() override { ++minimizes; }
+  void CloseMainWindow() override { ++closes; }
+  void SetWait(bool wait) override {
+    waitCursor = wait;
+    ++waitCursorChanges;
+  }
+  std::wstring ModulePath() override { return modulePath; }
+  // Code page 437 for the characters the tests use; anything else has no form.
+  std::optional<std::string> ToOem(const std::wstring& text) override {
+    std::string out;
+    for (wchar_t c : text) {
+      if (c < 0x80) out += static_cast<char>(c);
+      else if (c == L'\u00e9') out += '\x82';
+      else if (c == L'\u00e8') out += '\x8a';
+      else if (c == L'\u00e0') out += '\x85';
+      else return std::nullopt;
+    }
+    return out;
+  }
+
+private:
+  static std::wstring ProfileKey(const std::wstring& path, const std::wstring& section, const std::wstring& key) {
+    return path + L"|" + text::UpperAZ(section) + L"|" + text::UpperAZ(key);
+  }
+  std::map<std::wstring, std::wstring> profile_;
+};

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "ui/uMain.h"
+
+namespace {
+
+// Counts the repaints the window layer would be asked for.
+class RepaintCounter final : public IControlObserver {
+public:
+  void ControlChanged(const Control& control, Change what) override {
+    if (what == Change::Font || what == Change::Caption) ++repaints[control.Name()];
+  }
+  int Total() const {
+    int total = 0;
+    for (const auto& [name, count] : repaints) total += count;
+    return total;
+  }
+  std::map<std::wstring, int> repaints;
+};
+
+class PointerFeedback : public ::testing::Test {
+protected:
+  void SetUp() override {
+    form.ImStartup.SetSize(648, 739);
+    form.FormCreate();  // no configuration: design rows, entry number 0
+    for (Control* child : form.Children()) child->SetObserver(&counter);
+    form.ImStartupMouseMove();  // settle every row into its resting look
+    counter.repaints.clear();
+  }
+
+  static bool Highlighted(const Label& row) {
+    return row.Font().bold && row.Font().sizePt == 13 && row.Font().color == colors::White;
+  }
+  static bool Resting(const Label& row, Color color) {
+    return row.Font().bold && row.Font().sizePt == 12 && row.Font().color == color;
+  }
+
+  FakePlatform platform;
+  TfMain form{platform.services, CommandLine(L"launcher.exe")};
+  RepaintCounter counter;
+};
+
+TEST_F(PointerFeedback, EnteringARowThenTheBackground) {
+  Label& row2 = *form.lProg[1];
+  form.lProg_1MouseEnter(row2);
+  EXPECT_TRUE(Highlighted(row2));
+  EXPECT_TRUE(Resting(*form.lProg[0], colors::RowBlue)) << "other rows are not touched";
+  EXPECT_GT(counter.repaints[L"lProg_2"], 0);
+  EXPECT_EQ(counter.Total(), counter.repaints[L"lProg_2"]);
+
+  counter.repaints.clear();
+  form.ImStartupMouseMove();
+  EXPECT_TRUE(Resting(row2, colors::RowBlue));
+  EXPECT_EQ(counter.Total(), counter.repaints[L"lProg_2"]) << "only the row whose look changed is repainted";
+}
+
+TEST_F(PointerFeedback, AMoveThatChangesNothingRepaintsNothing) {
+  form.ImStartupMouseMove();
+  form.ImStartupMouseMove();
+  EXPECT_EQ(counter.Total(), 0);
+}
+
+TEST_F(PointerFeedback, LaunchedEntriesRestInRed) {
+  for (int n = 1; n <= 3; ++n) form.SetupRow(n, 3, L"c", L"");
+  counter.repaints.clear();
+  uMain::LaunchedList->Add(L"2");
+  form.ImStartupMouseMove();
+  EXPECT_TRUE(Resting(*form.lProg[1], colors::Red));
+  EXPECT_TRUE(Resting(*form.lProg[0], colors::RowBlue));
+  EXPECT_TRUE(Resting(*form.lProg[2], colors::RowBlue));
+  EXPECT_EQ(counter.Total(), 1);
+}
+
+TEST_F(PointerFeedback, DesignRowsShareEntryZeroAndTurnRedTogether) {
+  uMain::LaunchedList->Add(L"0");
+  form.ImStartupMouseMove();
+  for (int i = 0; i < kRowCount; ++i)
+    EXPECT_TRUE(Resting(*form.lProg[i], colors::Red)) << "row " << i + 1 << " (hidden rows are treated alike)";
+}
+
+TEST_F(PointerFeedback, TheTitleKeepsItsSizeAndColour) {
+  uMain::LaunchedList->Add(L"0");
+  form.lTitre.SetBold(false);
+  form.ImStartupMouseMove();
+  EXPECT_TRUE(form.lTitre.Font().bold);
+  EXPECT_EQ(form.lTitre.Font().sizePt, 18);
+  EXPECT_EQ(form.lTitre.Font().color, colors::White);
+}
+
+TEST_F(PointerFeedback, JumpingBetweenRowsLeavesBothHighlighted) {
+  form.lProg_1MouseEnter(*form.lProg[0]);
+  form.lProg_1MouseEnter(*form.lProg[1]);
+  EXPECT_TRUE(Highlighted(*form.lProg[0]));
+  EXPECT_TRUE(Highlighted(*form.lProg[1]));
+}
+
+TEST(ControlProperties, SettingTheCurrentValueAsksForNothing) {
+  struct Recorder final : IControlObserver {
+    void ControlChanged(const Control&, Change what) override { changes.push_back(what); }
+    std::vector<Change> changes;
+  } recorder;
+  Label label(L"l", Rect{0, 0, 10, 10}, FontLook{L"Trebuchet MS", true, 12, colors::RowBlue}, L"a", true);
+  label.SetObserver(&recorder);
+  label.SetBold(true);
+  label.SetFontSize(12);
+  label.SetFontColor(colors::RowBlue);
+  label.SetCaption(L"a");
+  label.SetVisible(true);
+  label.SetTop(0);
+  label.SetHint(L"");
+  label.SetShowHint(false);
+  EXPECT_TRUE(recorder.changes.empty());
+  label.SetFontColor(colors::Red);
+  label.SetTop(5);
+  EXPECT_EQ(recorder.changes, (std::vector<Change>{Change::Font, Change::Bounds}));
+}
+
+}  // namespace

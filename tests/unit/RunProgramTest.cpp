@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "platform/Failure.h"
+#include "ui/uMain.h"
+
+namespace {
+
+const std::wstring kFolder = L"D:\\menu\\";
+
+class RunProgramDecisions : public ::testing::Test {
+protected:
+  FakePlatform platform;
+  TfMain form{platform.services, CommandLine(L"launcher.exe")};
+
+  // Line 4 of the last script written: what cmd starts.
+  std::string ScriptLine(int index) const {
+    std::string bytes = platform.written.back().bytes;
+    for (int i = 1; i < index; ++i) bytes = bytes.substr(bytes.find("\r\n") + 2);
+    return bytes.substr(0, bytes.find("\r\n"));
+  }
+};
+
+TEST_F(RunProgramDecisions, ExistenceCheckIsOnTheFirstWord) {
+  form.RunProgram(L"C:\\Program Files\\App\\app.exe", L"", kFolder);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_TRUE(platform.messages[0].error);
+  EXPECT_EQ(platform.messages[0].text, L"Le fichier [D:\\menu\\C:\\Program] n'existe pas.");
+  EXPECT_EQ(platform.fileChecks, (std::vector<std::wstring>{L"C:\\Program", L"D:\\menu\\C:\\Program"}));
+  EXPECT_EQ(platform.waitCursorChanges, 0) << "the wait cursor is not shown yet";
+  EXPECT_TRUE(platform.written.empty());
+  EXPECT_TRUE(platform.shellRequests.empty());
+}
+
+TEST_F(RunProgramDecisions, ResolvesAgainstTheLauncherFolder) {
+  const struct {
+    const wchar_t* command;
+    std::vector<std::wstring> existing;
+    const wchar_t* launched;  // file handed to the shell or started by the script
+  } cases[] = {
+      {L"setup.exe", {L"D:\\menu\\setup.exe"}, L"D:\\menu\\setup.exe"},
+      {L"setup.exe", {L"setup.exe", L"D:\\menu\\setup.exe"}, L"setup.exe"},  // current directory wins
+      {L".\\doc\\guide.pdf", {L".\\doc\\guide.pdf"}, L"D:\\menu\\doc\\guide.pdf"},
+      {L".\\doc\\guide.pdf", {L"D:\\menu\\.\\doc\\guide.pdf"}, L"D:\\menu\\doc\\guide.pdf"},
+      {L"manual.pdf", {L"manual.pdf"}, L"manual.pdf"},
+      {L"C:\\Setup\\setup.msi", {L"C:\\Setup\\setup.msi"}, L"C:\\Setup\\setup.msi"},
+  };
+  for (const auto& c : cases) {
+    FakePlatform p;
+    p.existingFiles.insert(c.existing.begin(), c.existing.end());
+    TfMain f(p.services, CommandLine(L"launcher.exe"));
+    f.RunProgram(c.command, L"", kFolder);
+    ASSERT_TRUE(p.messages.empty()) << ::testing::PrintToString(std::wstring(c.command));
+    if (!p.shellRequests.empty()) {
+      EXPECT_EQ(p.shellRequests[0].file, c.launched);
+      EXPECT_EQ(p.shellRequests[0].folder, kFolder);
+    } else {
+      ASSERT_EQ(p.written.size(), 1u);
+      const std::wstring launched = c.launched;
+      const std::string expected(launched.begin(), launched.end());
+      EXPECT_NE(p.written[0].bytes.find("\"" + expected + "\""), std::string::npos) << p.written[0].bytes;
+    }
+  }
+}
+
+TEST_F(RunProgramDecisions, ExtensionDecidesScriptOrShell) {
+  const struct {
+    const wchar_t* command;
+    bool script;
+  } cases[] = {
+      {L"C:\\a\\setup.exe", true},   {L"C:\\a\\SETUP.EXE", true},   {L"C:\\a\\pack.Msi", true},
+      {L"C:\\a\\guide.pdf", false},  {L"C:\\a\\setup.exe.txt", false},
+      {L"C:\\a.exe\\readme", false},  // the dot is followed by a backslash
+      {L"C:\\dir.exe:stream", false},
+      {L"C:\\a\\noext", false},
+  };
+  for (const auto& c : cases) {
+    FakePlatform p;
+    p.existingFiles.insert(c.command);
+    TfMain f(p.services, CommandLine(L"launcher.exe"));
+    f.RunProgram(c.command, L"", kFolder);
+    EXPECT_EQ(p.written.size(), c.script ? 1u : 0u) << ::testing::PrintToString(std::wstring(c.command));
+    EXPECT_EQ(p.shellRequests.size(), c.script ? 0u : 1u) << ::testing::PrintToString(std::wstring(c.command));
+  }
+}
+
+TEST_F(RunProgramDecisions, WebAddressesGoToTheShellUntested) {
+  for (const wchar_t* address : {L"http://example.org/", L"HTTP://EXAMPLE.ORG/SETUP.EXE", L"https://example.org/",
+                                 L"HttpS://example.org/setup.exe"}) {
+    FakePlatform p;
+    TfMain f(p.services, CommandLine(L"launcher.exe"));
+    f.RunProgram(address, L"", kFolder);
+    EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(std::wstring(address));
+    EXPECT_TRUE(p.written.empty());
+    ASSERT_EQ(p.shellRequests.size(), 1u);
+    EXPECT_EQ(p.shellRequests[0].file, address);
+    EXPECT_EQ(p.shellRequests[0].parameters, L"");
+    EXPECT_EQ(p.shellRequests[0].folder, kFolder);
+  }
+}
+
+TEST_F(RunProgramDecisions, LongCommandsAreCutAt255) {
+  const std::wstring longName = L"C:\\" + std::wstring(296, L'a') + L".pdf";
+  const std::wstring cut = longName.substr(0, 255);
+  platform.existingFiles.insert(cut);
+  form.RunProgram(longName, std::wstring(300, L'p'), kFolder);
+  EXPECT_EQ(platform.fileChecks.front(), cut);
+  ASSERT_EQ(platform.shellRequests.size(), 1u);
+  EXPECT_EQ(platform.shellRequests[0].file, cut);
+  EXPECT_EQ(platform.shellRequests[0].parameters.size(), 255u);
+}
+
+TEST_F(RunProgramDecisions, WaitCursorComesBackOnEveryPath) {
+  platform.existingFiles = {L"C:\\a\\setup.exe", L"C:\\a\\guide.pdf"};
+  form.RunProgram(L"C:\\a\\guide.pdf", L"", kFolder);
+  EXPECT_FALSE(platform.waitCursor);
+  EXPECT_EQ(platform.waitCursorChanges, 2);
+
+  platform.writeError = 5;
+  EXPECT_THROW(form.RunProgram(L"C:\\a\\setup.exe", L"", kFolder), InOutFailure);
+  EXPECT_FALSE(platform.waitCursor) << "restored when the script cannot be written";
+  EXPECT_EQ(platform.waitCursorChanges, 4);
+
+  platform.driveTypes[L"C:"] = DriveType::CdRom;  // no TEMP, no TMP: the warning
+  platform.writeError = 0;
+  form.RunProgram(L"C:\\a\\setup.exe", L"", kFolder);
+  EXPECT_FALSE(platform.waitCursor);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_FALSE(platform.messages[0].error);
+}
+
+TEST_F(RunProgramDecisions, ParametersReachTheScriptUnquoted) {
+  platform.existingFiles = {L"C:\\a\\setup.exe"};
+  form.RunProgram(L"C:\\a\\setup.exe", L"/S", kFolder);
+  EXPECT_EQ(ScriptLine(4), "\"C:\\a\\setup.exe\" /S");
+}
+
+}  // namespace

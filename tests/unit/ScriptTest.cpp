@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "launch/AddBackslash.h"
+#include "launch/InOutErrorText.h"
+#include "launch/ResolveEnvFolder.h"
+#include "launch/StartThroughScript.h"
+#include "platform/Failure.h"
+
+namespace {
+
+class HandOffScript : public ::testing::Test {
+protected:
+  FakePlatform platform;
+  void Start(const std::wstring& target, const std::wstring& parameters) {
+    StartThroughScript(platform.services, target, parameters);
+  }
+};
+
+TEST_F(HandOffScript, NineLinesNextToATargetOnAFixedDisk) {
+  Start(L"C:\\Setup\\setup.exe", L"");
+  ASSERT_EQ(platform.written.size(), 1u);
+  EXPECT_EQ(platform.written[0].path, L"C:\\Setup\\launcher.bat");
+  EXPECT_EQ(platform.written[0].bytes,
+            "If exist \"C:\\Setup\\setup.exe\" Goto 1 else goto Fin\r\n"
+            "\r\n"
+            ":1\r\n"
+            "\"C:\\Setup\\setup.exe\"\r\n"
+            "Goto Fin\r\n"
+            "\r\n"
+            ":Fin\r\n"
+            "Erase \"C:\\Setup\\launcher.bat\"\r\n"
+            "exit\r\n");
+  EXPECT_EQ(platform.deleted, (std::vector<std::wstring>{L"C:\\Setup\\launcher.bat"})) << "a leftover script goes first";
+  EXPECT_EQ(platform.hiddenRuns, (std::vector<std::wstring>{L"\"C:\\Setup\\launcher.bat\""}));
+}
+
+TEST_F(HandOffScript, ParametersPercentAndAccentsAsCmdNeedsThem) {
+  const struct {
+    const wchar_t* target;
+    const wchar_t* parameters;
+    const char* line1;
+    const char* line4;
+  } cases[] = {
+      {L"C:\\Setup\\setup.exe", L"/S", "If exist \"C:\\Setup\\setup.exe\" Goto 1 else goto Fin", "\"C:\\Setup\\setup.exe\" /S"},
+      {L"C:\\100%\\setup.exe", L"/p=50%", "If exist \"C:\\100%%\\setup.exe\" Goto 1 else goto Fin",
+       "\"C:\\100%%\\setup.exe\" /p=50%%"},
+      {L"C:\\%TEMP%\\a.exe", L"", "If exist \"C:\\%%TEMP%%\\a.exe\" Goto 1 else goto Fin", "\"C:\\%%TEMP%%\\a.exe\""},
+      {L"C:\\Install\u00e9\\setup.exe", L"", "If exist \"C:\\Install\x82\\setup.exe\" Goto 1 else goto Fin",
+       "\"C:\\Install\x82\\setup.exe\""},
+      {L"C:\\a\\setup.exe", L"a&b|c<d>e^f", "If exist \"C:\\a\\setup.exe\" Goto 1 else goto Fin",
+       "\"C:\\a\\setup.exe\" a^&b^|c^<d^>e^^f"},
+      {L"C:\\a\\setup.exe", L"/dir=\"x&y\"&z", "If exist \"C:\\a\\setup.exe\" Goto 1 else goto Fin",
+       "\"C:\\a\\setup.exe\" /dir=\"x&y\"^&z"},
+  };
+  for (const auto& c : cases) {
+    platform.written.clear();
+    Start(c.target, c.parameters);
+    ASSERT_EQ(platform.written.size(), 1u);
+    const std::string& bytes = platform.written[0].bytes;
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), c.line1);
+    const std::size_t line4 = bytes.find(":1\r\n") + 4;
+    EXPECT_EQ(bytes.substr(line4, bytes.find("\r\n", line4) - line4), c.line4);
+  }
+}
+
+TEST_F(HandOffScript, ScriptPathWithPercentIsEscapedInTheEraseLine) {
+  Start(L"C:\\50%\\setup.exe", L"");
+  EXPECT_NE(platform.written[0].bytes.find("Erase \"C:\\50%%\\launcher.bat\"\r\n"), std::string::npos);
+  EXPECT_EQ(platform.written[0].path, L"C:\\50%\\launcher.bat") << "the file itself keeps its real name";
+}
+
+TEST_F(HandOffScript, PathsTheConsoleCannotHoldUseTheirShortForm) {
+  platform.shortPaths[L"C:\\\u0141\u00f3d\u017a\\setup.exe"] = L"C:\\LODZ~1\\setup.exe";
+  platform.shortPaths[L"C:\\\u0141\u00f3d\u017a\\"] = L"C:\\LODZ~1\\";
+  Start(L"C:\\\u0141\u00f3d\u017a\\setup.exe", L"");
+  ASSERT_EQ(platform.written.size(), 1u);
+  EXPECT_EQ(platform.written[0].path, L"C:\\\u0141\u00f3d\u017a\\launcher.bat");
+  EXPECT_NE(platform.written[0].bytes.find("\"C:\\LODZ~1\\setup.exe\"\r\n"), std::string::npos);
+  EXPECT_NE(platform.written[0].bytes.find("Erase \"C:\\LODZ~1\\launcher.bat\""), std::string::npos);
+}
+
+TEST_F(HandOffScript, WithoutAShortFormNothingMangledIsLaunched) {
+  Start(L"C:\\\u0141\u00f3d\u017a\\setup.exe", L"");
+  EXPECT_TRUE(platform.written.empty());
+  EXPECT_TRUE(platform.hiddenRuns.empty());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_TRUE(platform.messages[0].error);
+  EXPECT_NE(platform.messages[0].text.find(L"C:\\\u0141\u00f3d\u017a\\setup.exe"), std::wstring::npos);
+}
+
+TEST_F(HandOffScript, OffAFixedDiskTheScriptGoesToTempThenTmp) {
+  const struct {
+    DriveType type;
+    const wchar_t* target;
+    std::map<std::wstring, std::wstring> variables;
+    const wchar_t* script;  // empty: the warning, nothing written
+  } cases[] = {
+      {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\launcher.bat"},
+      {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L"C:\\Temp\\"}}, L"C:\\Temp\\launcher.bat"},
+      {DriveType::CdRom, L"E:\\setup.exe", {{L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\launcher.bat"},
+      {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L""}, {L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\launcher.bat"},
+      {DriveType::Removable, L"F:\\x\\setup.exe", {{L"TEMP", L"C:\\T"}, {L"TMP", L"C:\\U"}}, L"C:\\T\\launcher.bat"},
+      {DriveType::NoRoot, L"\\\\server\\share\\setup.exe", {{L"TEMP", L"C:\\T"}}, L"C:\\T\\launcher.bat"},
+      {DriveType::CdRom, L"E:\\setup.exe", {}, L""},
+  };
+  for (const auto& c : cases) {
+    FakePlatform p;
+    p.driveTypes[L"E:"] = p.driveTypes[L"F:"] = p.driveTypes[L"\\\\server\\share"] = c.type;
+    p.variables = c.variables;
+    StartThroughScript(p.services, c.target, L"");
+    if (*c.script) {
+      ASSERT_EQ(p.written.size(), 1u) << ::testing::PrintToString(std::wstring(c.target));
+      EXPECT_EQ(p.written[0].path, c.script);
+      const std::wstring script = c.script;
+      EXPECT_NE(p.written[0].bytes.find("Erase \"" + std::string(script.begin(), script.end()) + "\""), std::string::npos);
+      EXPECT_TRUE(p.messages.empty());
+    } else {
+      EXPECT_TRUE(p.written.empty());
+      EXPECT_TRUE(p.deleted.empty());
+      EXPECT_TRUE(p.hiddenRuns.empty());
+      ASSERT_EQ(p.messages.size(), 1u);
+      EXPECT_FALSE(p.messages[0].error);
+      EXPECT_EQ(p.messages[0].text,
+                L"Attention ! Cette installation ne peut pas fonctionner \u00e0 partir de cet emplacement. "
+                L"Veuiller transf\u00e9rer les installations sur le disque dur du poste local.");
+    }
+  }
+}
+
+TEST_F(HandOffScript, TheScriptIsNamedAfterTheLauncher) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"D:\\menu\\launcher.exe", L"C:\\a\\launcher.bat"},
+      {L"D:\\menu\\Menu.v2.EXE", L"C:\\a\\Menu.v2.bat"},
+      {L"D:\\menu\\noext", L"C:\\a\\noext.bat"},
+  };
+  for (const auto& [module, script] : cases) {
+    FakePlatform p;
+    p.modulePath = module;
+    StartThroughScript(p.services, L"C:\\a\\setup.exe", L"");
+    ASSERT_EQ(p.written.size(), 1u);
+    EXPECT_EQ(p.written[0].path, script);
+  }
+}
+
+TEST_F(HandOffScript, ATargetWithoutFolderOnAFixedDiskWritesBesideIt) {
+  Start(L"setup.exe", L"");
+  ASSERT_EQ(platform.written.size(), 1u);
+  EXPECT_EQ(platform.written[0].path, L"launcher.bat");
+}
+
+TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
+  const std::pair<std::uint32_t, std::wstring> cases[] = {
+      {2, L"Fichier introuvable"},
+      {3, L"Nom de fichier incorrect"},
+      {4, L"Trop de fichiers ouverts"},
+      {5, L"Acc\u00e8s au fichier refus\u00e9"},
+      {100, L"Lecture au-del\u00e0 de la fin de fichier"},
+      {101, L"Disque plein"},
+      {106, L"Saisie num\u00e9rique incorrecte"},
+      {32, L"Erreur E/S 32"},
+      {112, L"Erreur E/S 112"},
+  };
+  for (const auto& [code, message] : cases) {
+    FakePlatform p;
+    p.writeError = code;
+    try {
+      StartThroughScript(p.services, L"C:\\a\\setup.exe", L"");
+      ADD_FAILURE() << "code " << code << " raised nothing";
+    } catch (const InOutFailure& failure) {
+      EXPECT_EQ(failure.Message(), message);
+      EXPECT_EQ(failure.Code(), code);
+    }
+    EXPECT_TRUE(p.hiddenRuns.empty());
+  }
+  EXPECT_EQ(FailureText(L"Disque plein"), L"Disque plein.");
+  EXPECT_EQ(FailureText(L"Erreur E/S 32"), L"Erreur E/S 32.");
+  EXPECT_EQ(FailureText(L"Fini."), L"Fini.");
+  EXPECT_EQ(FailureText(L"Quoi ?"), L"Quoi ?.") << "'?' orders after '.'";
+  EXPECT_EQ(FailureText(L"Fini !"), L"Fini !") << "'!' orders before '.'";
+  EXPECT_EQ(FailureText(L""), L"");
+}
+
+TEST(ResolveEnvFolderTest, OnlyKnownNamesWithAValue) {
+  FakePlatform p;
+  p.variables = {{L"TEMP", L"C:\\Temp"}, {L"TMP", L"C:\\Tmp\\"}, {L"MYDIR", L"C:\\Mine"}, {L"WINDIR", L""}};
+  const struct {
+    const wchar_t* name;
+    bool found;
+    const wchar_t* result;
+  } cases[] = {
+      {L"TEMP", true, L"C:\\Temp\\"}, {L"temp", true, L"C:\\Temp\\"}, {L"TMP", true, L"C:\\Tmp\\"},
+      {L"MYDIR", false, L"MYDIR"},     // exists, but not a known name
+      {L"WINDIR", false, L"WINDIR"},   // known, empty value
+      {L"APPDATA", false, L"APPDATA"}, // known, not set
+  };
+  for (const auto& c : cases) {
+    std::wstring name = c.name;
+    EXPECT_EQ(ResolveEnvFolder(p, name), c.found) << ::testing::PrintToString(std::wstring(c.name));
+    EXPECT_EQ(name, c.result);
+  }
+  EXPECT_EQ(AddBackslash(L""), L"");
+  EXPECT_EQ(AddBackslash(L"C:"), L"C:\\");
+}
+
+}  // namespace
