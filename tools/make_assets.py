@@ -23,7 +23,7 @@ SKIN_W, SKIN_H = 648, 739
 
 # Header band: pixels x 24..625, rows 0..143 (edges are pixel boundaries).
 BAND = (24.0, 0.0, 626.0, 144.0)
-BAND_RADIUS = 40.0
+BAND_RADIUS = 72.0  # fully rounded ends
 # Emblem disc at the band's right end: last pixel column 646, last row 170.
 DISC_C = (567.0, 91.0)
 DISC_R = 80.0
@@ -223,12 +223,11 @@ def emblem(u, v, px):
         bcol = mix(BADGE_LO, BADGE_HI, clamp(0.5 - bv / (2 * badge_r) - bu / (4 * badge_r)))
         ring = coverage((abs(br - badge_r + 0.02) - 0.012) / px)
         bcol = mix(bcol, hex_colour(0xFFE3A6), ring * 0.8)
-        # Arrow: shaft and head, white.
-        shaft = max(abs(bu) - 0.045, abs(bv + 0.045) - 0.10)
-        head_y = bv - 0.03
-        head = max(abs(bu) * 0.95 + head_y - 0.02, -head_y - 0.12)
-        base_bar = max(abs(bu) - 0.14, abs(bv - 0.175) - 0.025)
-        arrow = min(shaft, head, base_bar)
+        # Arrow pointing down into a tray, white.
+        shaft = max(abs(bu) - 0.042, abs(bv + 0.085) - 0.085)
+        head = max(-(bv + 0.02), (bv + abs(bu) - 0.115) / 1.414)
+        tray = max(abs(bu) - 0.15, abs(bv - 0.165) - 0.022)
+        arrow = min(shaft, head, tray)
         a = coverage(arrow / px)
         bcol = mix(bcol, (255, 255, 255), a)
         col = mix(col, bcol, badge)
@@ -323,9 +322,9 @@ def minimise_mark(x, y):
 
 
 def close_mark(x, y):
-    # Two diagonals of an 8x8 square, each about 2 px thick.
+    # Two diagonals drawn with a 2-pixel pen, 9 x 8 pixels.
     a, b = x - 5, y - 5
-    return 0 <= a <= 7 and 0 <= b <= 7 and (abs(a - b) <= 1 or abs(a + b - 7) <= 1)
+    return 0 <= a <= 8 and 0 <= b <= 7 and (a - b in (0, 1) or a + b in (7, 8))
 
 
 def glyph_strip(panel_ink, panel_paper):
@@ -364,40 +363,51 @@ PALETTE16 = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (1
              (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
 
 
-def nearest16(c):
-    best, best_d = 0, None
-    for i, p in enumerate(PALETTE16):
-        d = (c[0] - p[0]) ** 2 * 0.3 + (c[1] - p[1]) ** 2 * 0.59 + (c[2] - p[2]) ** 2 * 0.11
-        if best_d is None or d < best_d:
-            best, best_d = i, d
-    return best
+ICON_ARROW = ["..#..", "..#..", "..#..", "#####", ".###.", "..#.."]
+
+
+def icon_index(x, y):
+    """Palette index of icon pixel (x, y), or None where it is transparent.
+
+    At 32 x 32 in 16 colours the emblem is drawn region by region rather
+    than reduced from the large one, which only gives speckles.
+    """
+    navy, silver, grey, red, yellow, blue, aqua, white, black = 4, 7, 8, 9, 11, 12, 14, 15, 0
+    dx, dy = x + 0.5 - 16, y + 0.5 - 16
+    r = math.hypot(dx, dy) / 16
+    if r > 1.0:
+        return None
+    bx, by = x - 9, y - 23  # the badge is centred on pixel (9, 23)
+    br = math.hypot(bx, by)
+    if br <= 5.3:
+        if -2 <= bx <= 2 and -3 <= by <= 2 and ICON_ARROW[by + 3][bx + 2] == "#":
+            return navy
+        return red if br > 4.4 else yellow
+    lit = (dx + dy) / 16
+    if r > 0.92:
+        return navy
+    if r > 0.78:
+        return blue if lit < -0.35 else navy
+    if r > 0.30:
+        ang = math.degrees(math.atan2(dy, dx))
+        for centre in (-130, 50):
+            off = (ang - centre + 180) % 360 - 180
+            if abs(off) < 16:
+                return white
+            if 16 <= off < 30:
+                return aqua
+        return grey if lit > 0.55 else silver
+    if r > 0.20:
+        return white
+    return grey if r > 0.12 else black
 
 
 def icon_bytes():
     """A 32x32, 4-bit icon of the emblem with its AND mask."""
     n = 32
-    indices = [[0] * n for _ in range(n)]
-    opaque = [[False] * n for _ in range(n)]
-    sub = 4
-    for y in range(n):
-        for x in range(n):
-            u0, v0 = (x + 0.5 - n / 2) / (n / 2), (y + 0.5 - n / 2) / (n / 2)
-            if math.hypot(u0, v0) > 1.0:
-                continue
-            acc = [0.0, 0.0, 0.0]
-            cnt = 0
-            for j in range(sub):
-                for i in range(sub):
-                    u = (x + (i + 0.5) / sub - n / 2) / (n / 2)
-                    v = (y + (j + 0.5) / sub - n / 2) / (n / 2)
-                    col, cov = emblem(u, v, 2.0 / n)
-                    if col is None or math.hypot(u, v) > 1.0:
-                        continue
-                    acc = [acc[k] + col[k] for k in range(3)]
-                    cnt += 1
-            c = [a / max(cnt, 1) for a in acc]
-            opaque[y][x] = True
-            indices[y][x] = nearest16(c)
+    indices = [[icon_index(x, y) for x in range(n)] for y in range(n)]
+    opaque = [[i is not None for i in row] for row in indices]
+    indices = [[0 if i is None else i for i in row] for row in indices]
     xor = bytearray()
     mask = bytearray()
     for y in reversed(range(n)):
