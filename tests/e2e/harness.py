@@ -1,0 +1,453 @@
+"""End-to-end harness: runs the real launcher.exe in a private Wine prefix on a
+private Xvfb display, and looks at what it shows and what it starts.
+
+Standard library only. Every wait is bounded; everything a Session starts it
+stops again by process id (and its own wineserver with `wineserver -k`).
+"""
+
+import argparse
+import json
+import os
+import select
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+SCREEN_W, SCREEN_H = 1280, 1024
+WINDOW_W, WINDOW_H = 648, 739
+
+BLUE_TEXT = (3, 62, 125)
+WHITE = (255, 255, 255)
+RED = (255, 0, 0)
+PANEL = (48, 166, 221)
+LIME = (0, 255, 0)
+HOT_BACK = (205, 230, 247)
+HOT_GLYPH = (42, 141, 212)
+OFF_GLYPH = (119, 119, 119)
+
+# Command line of the test module: where the built programs and the template
+# prefix are. Filled by main().
+CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, template=None, keep=False)
+
+
+class HarnessError(AssertionError):
+    """A bounded wait ran out or a helper program failed."""
+
+
+def wait_for(predicate, timeout, interval=0.05, what="condition"):
+    """Polls predicate until it returns a true value (returned) or timeout seconds pass."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise HarnessError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+def ini_bytes(text):
+    """A profile file as the launcher's users write it: ANSI (cp1252), CRLF."""
+    lines = text.strip("\n").split("\n")
+    return ("\r\n".join(line.strip() for line in lines) + "\r\n").encode("cp1252")
+
+
+def menu_ini(entries, title=None, count=None):
+    """start.ini text for a list of entries; each entry is a dict of keys (Titre, Action, Action64, Hint)."""
+    out = ["[Application]"]
+    if title is not None:
+        out.append(f"Titre={title}")
+    out.append(f"NbProgs={len(entries) if count is None else count}")
+    for number, entry in enumerate(entries, start=1):
+        out.append(f"[Programme_{number}]")
+        for key, value in entry.items():
+            out.append(f"{key}={value}")
+    return "\n".join(out)
+
+
+class Image:
+    """A screenshot: RGB pixels of the whole screen."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @classmethod
+    def from_ppm(cls, blob):
+        # P6 header: magic, width, height, maxval, each separated by whitespace.
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while blob[pos:pos + 1].isspace():
+                pos += 1
+            if blob[pos:pos + 1] == b"#":
+                pos = blob.index(b"\n", pos) + 1
+                continue
+            end = pos
+            while not blob[end:end + 1].isspace():
+                end += 1
+            fields.append(blob[pos:end])
+            pos = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise HarnessError(f"unexpected screenshot format {fields!r}")
+        width, height = int(fields[1]), int(fields[2])
+        data = blob[pos + 1:pos + 1 + width * height * 3]
+        return cls(width, height, data)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def region(self, x, y, w, h):
+        """Counts of each colour in the rectangle (clipped to the screen)."""
+        counts = {}
+        for yy in range(max(0, y), min(self.height, y + h)):
+            row = self.data[(yy * self.width + max(0, x)) * 3:(yy * self.width + min(self.width, x + w)) * 3]
+            for i in range(0, len(row), 3):
+                c = (row[i], row[i + 1], row[i + 2])
+                counts[c] = counts.get(c, 0) + 1
+        return counts
+
+    def count(self, x, y, w, h, colour):
+        return self.region(x, y, w, h).get(tuple(colour), 0)
+
+
+class Launched:
+    """A launcher.exe run: the wine process started for it."""
+
+    def __init__(self, session, popen, log_path):
+        self.session, self.popen, self.log_path = session, popen, log_path
+
+    @property
+    def running(self):
+        return self.popen.poll() is None
+
+    def wait(self, timeout):
+        """The exit code; fails when the process is still running after timeout seconds."""
+        try:
+            return self.popen.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise HarnessError(f"launcher still running after {timeout} s") from None
+
+    def log(self):
+        try:
+            with open(self.log_path, "rb") as f:
+                return f.read().decode("utf-8", "replace")
+        except OSError:
+            return ""
+
+    def stop(self):
+        if self.running:
+            self.popen.kill()
+            try:
+                self.popen.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                pass
+
+
+class Session:
+    """A private Wine prefix (cloned from the template), Xvfb display and wineserver.
+
+    with Session("window") as s:
+        folder = s.launcher_folder(r"C:\\menu", menu_ini([...]))
+        run = s.start_launcher(r"C:\\menu")
+    """
+
+    def __init__(self, name, cdrom=None):
+        self.name = name
+        self.cdrom = cdrom  # (drive letter, Windows folder whose contents the CD shows), or None
+        base = os.path.join(os.path.dirname(os.path.abspath(CONFIG.template)), "e2e-sessions")
+        self.prefix = os.path.join(base, f"{name}-{os.getpid()}")
+        self.shots = os.path.join(os.path.dirname(os.path.abspath(CONFIG.template)), "e2e-shots", name)
+        self.xvfb = None
+        self.display = None
+        self.launched = []
+        self.env = None
+
+    # -- life cycle ---------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._clone()
+            self._start_display()
+            self.env = dict(os.environ)
+            for var in ("LC_ALL", "LC_CTYPE", "LANGUAGE", "WINEARCH", "WINESERVER", "WINELOADER"):
+                self.env.pop(var, None)
+            # C.UTF-8: the code pages of LANG=C (ANSI 1252, OEM 437) with file names kept
+            # whole; under plain C, Wine strips the high bit of non-ASCII file names.
+            self.env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all", DISPLAY=f":{self.display}", LANG="C.UTF-8",
+                            WINEDLLOVERRIDES="mscoree,mshtml=")
+            self._warm()
+            if self.cdrom:
+                letter, folder = self.cdrom
+                os.symlink(self.host_path(folder), os.path.join(self.prefix, "dosdevices", letter.lower() + ":"))
+                self.reg_add(r"HKLM\Software\Wine\Drives", letter.lower() + ":", "cdrom", view64=True)
+                # Drive types are read when the server starts.
+                self._stop_server()
+                self._warm()
+            os.makedirs(self.shots, exist_ok=True)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        for run in self.launched:
+            run.stop()
+        if self.env is not None:
+            self._stop_server()
+        if self.xvfb is not None:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+                self.xvfb.wait(timeout=10)
+            self.xvfb = None
+        if not CONFIG.keep:
+            shutil.rmtree(self.prefix, ignore_errors=True)
+        return False
+
+    def _clone(self):
+        # The .reg files are rewritten in place by the server: copy them, never link them.
+        tpl = CONFIG.template
+        if not os.path.isfile(os.path.join(tpl, "system.reg")):
+            raise HarnessError(f"no template prefix at {tpl}")
+        shutil.rmtree(self.prefix, ignore_errors=True)
+        os.makedirs(self.prefix)
+        subprocess.run(["cp", "-al", os.path.join(tpl, "drive_c"), self.prefix + "/"], check=True, timeout=120)
+        copies = [os.path.join(tpl, n) for n in ("dosdevices", "system.reg", "user.reg", "userdef.reg",
+                                                 ".update-timestamp") if os.path.exists(os.path.join(tpl, n))]
+        subprocess.run(["cp", "-a", *copies, self.prefix + "/"], check=True, timeout=120)
+        # Files the tests write into drive_c must not reach the template through a hard link:
+        # every file the tests change is created anew (see write_file), never opened in place.
+
+    def _start_display(self):
+        read_end, write_end = os.pipe()
+        try:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            text = b""
+            deadline = time.monotonic() + 30
+            while not text.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise HarnessError("Xvfb did not report its display")
+                chunk = os.read(read_end, 64)
+                if not chunk:
+                    raise HarnessError("Xvfb ended before reporting its display")
+                text += chunk
+            self.display = int(text.strip())
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+
+    def _warm(self):
+        # A server of our own, with no pipe of the test runner; then the first, slow process.
+        subprocess.run(["wineserver", "-p"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
+        subprocess.run(["wine", "cmd", "/c", "exit"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+
+    def _stop_server(self):
+        try:
+            subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+            subprocess.run(["wineserver", "-w"], env=self.env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        except subprocess.TimeoutExpired:
+            pass
+
+    # -- paths and files ----------------------------------------------------
+
+    def host_path(self, win_path):
+        """C:\\a\\b -> <prefix>/drive_c/a/b (only C: and the drives under dosdevices)."""
+        drive, rest = win_path[0].lower(), win_path[2:].replace("\\", "/").lstrip("/")
+        root = os.path.realpath(os.path.join(self.prefix, "dosdevices", drive + ":"))
+        return os.path.join(root, rest) if rest else root
+
+    def write_file(self, win_path, data):
+        """Creates (or replaces) a file; bytes or UTF-8 text."""
+        path = self.host_path(win_path)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if os.path.lexists(path):
+            os.unlink(path)  # never write through a hard link into the template
+        with open(path, "wb") as f:
+            f.write(data if isinstance(data, bytes) else data.encode("utf-8"))
+        return path
+
+    def copy_in(self, host_source, win_path):
+        path = self.host_path(win_path)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if os.path.lexists(path):
+            os.unlink(path)
+        shutil.copyfile(host_source, path)
+        return path
+
+    def exists(self, win_path):
+        return os.path.exists(self.host_path(win_path))
+
+    def launcher_folder(self, win_folder, ini=None, ini_name="start.ini", probe=True):
+        """A folder with launcher.exe, optionally probe.exe, and the configuration (text, written in cp1252)."""
+        win_folder = win_folder.rstrip("\\")
+        self.copy_in(CONFIG.launcher, win_folder + "\\launcher.exe")
+        if probe:
+            self.copy_in(CONFIG.probe, win_folder + "\\probe.exe")
+        if ini is not None:
+            self.write_file(win_folder + "\\" + ini_name, ini_bytes(ini))
+        return self.host_path(win_folder)
+
+    # -- processes ----------------------------------------------------------
+
+    def run(self, args, timeout=60, cwd=None, check=False):
+        """A wine command in this prefix; output captured."""
+        result = subprocess.run(["wine", *args], env=self.env, cwd=cwd or self.prefix, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
+        if check and result.returncode != 0:
+            raise HarnessError(f"wine {args!r} failed with {result.returncode}: {result.stderr[-2000:]!r}")
+        return result
+
+    def start_launcher(self, win_folder, args=(), cwd=r"C:\windows", env=None, exe="launcher.exe"):
+        """Starts <win_folder>\\launcher.exe with args from the Windows folder cwd."""
+        run_env = dict(self.env)
+        run_env.update(env or {})
+        log_path = os.path.join(self.prefix, f"launcher-{len(self.launched)}.log")
+        with open(log_path, "wb") as log:
+            popen = subprocess.Popen(["wine", win_folder.rstrip("\\") + "\\" + exe, *args], env=run_env,
+                                     cwd=self.host_path(cwd), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        run = Launched(self, popen, log_path)
+        self.launched.append(run)
+        return run
+
+    def winspy(self, *args, timeout=20):
+        """(exit code, list of JSON objects printed)."""
+        result = self.run([CONFIG.winspy, *args], timeout=timeout)
+        objects = [json.loads(line) for line in result.stdout.decode("utf-8").splitlines() if line.strip()]
+        return result.returncode, objects
+
+    def main_window(self, timeout=20, visible=True):
+        """The launcher's main window (winspy main-rect), once shown."""
+        def found():
+            code, objs = self.winspy("main-rect")
+            if code == 0 and objs and (not visible or (objs[0]["visible"] and not objs[0]["iconic"])):
+                return objs[0]
+            return None
+        return wait_for(found, timeout, interval=0.1, what="the launcher's main window")
+
+    def dialogs(self):
+        code, objs = self.winspy("dialog")
+        return objs if code == 0 else []
+
+    def wait_dialog(self, timeout=20):
+        return wait_for(lambda: self.dialogs(), timeout, interval=0.1, what="a message box")[0]
+
+    def press_ok(self):
+        code, _ = self.winspy("press-ok")
+        if code != 0:
+            raise HarnessError("no message box to answer")
+        wait_for(lambda: not self.dialogs(), 10, interval=0.1, what="the message box to close")
+
+    # -- display ------------------------------------------------------------
+
+    def xdotool(self, *args):
+        env = dict(os.environ, DISPLAY=f":{self.display}")
+        subprocess.run(["xdotool", *[str(a) for a in args]], env=env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20, check=True)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", x, y, "click", 1)
+
+    def screenshot(self, save_as=None):
+        """The whole screen; saved as <shots>/<save_as>.png when a name is given."""
+        result = subprocess.run(["import", "-display", f":{self.display}", "-window", "root", "-depth", "8", "ppm:-"],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                timeout=30)
+        if result.returncode != 0:
+            raise HarnessError(f"import failed: {result.stderr[-500:]!r}")
+        if save_as:
+            subprocess.run(["/usr/bin/convert", "ppm:-", os.path.join(self.shots, save_as + ".png")],
+                           input=result.stdout, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+        return Image.from_ppm(result.stdout)
+
+    def wait_screen(self, predicate, timeout=5, what="the screen to change", save_as=None):
+        """Screenshots until predicate(image) holds; returns that image."""
+        last = []
+
+        def check():
+            image = self.screenshot()
+            last[:] = [image]
+            return image if predicate(image) else None
+        try:
+            image = wait_for(check, timeout, interval=0.05, what=what)
+        finally:
+            if save_as and last:
+                self.screenshot(save_as)
+        return image
+
+    # -- registry -----------------------------------------------------------
+
+    def reg_add(self, key, name, data, view64=False):
+        args = ["reg", "add", key, "/f", "/d", data]
+        args[3:3] = ["/ve"] if name is None else ["/v", name]
+        if view64:
+            args.append("/reg:64")
+        self.run(args, check=True)
+
+    def register_extension(self, ext, progid, command):
+        """ShellExecute "Open" on *ext runs command (HKCR: overrides under HKCU are ignored by Wine)."""
+        self.reg_add("HKCR\\" + ext, None, progid)
+        self.reg_add(f"HKCR\\{progid}\\shell\\open\\command", None, command)
+
+    def register_scheme(self, scheme, command):
+        self.reg_add("HKCR\\" + scheme, None, f"URL:{scheme}")
+        self.reg_add("HKCR\\" + scheme, "URL Protocol", "")
+        self.reg_add(f"HKCR\\{scheme}\\shell\\open\\command", None, command)
+
+    # -- probe records ------------------------------------------------------
+
+    def records(self, win_path):
+        """The probe's records in a file (empty list when none was written)."""
+        try:
+            with open(self.host_path(win_path), "rb") as f:
+                text = f.read().decode("utf-8")
+        except FileNotFoundError:
+            return []
+        return [json.loads(line) for line in text.splitlines() if line.strip()]
+
+    def wait_records(self, win_path, count=1, timeout=20):
+        return wait_for(lambda: (lambda r: r if len(r) >= count else None)(self.records(win_path)), timeout,
+                        interval=0.05, what=f"{count} probe record(s) in {win_path}")
+
+
+def script_bytes(target, params, script_path, oem="cp437"):
+    """The nine lines of the hand-off script as the launcher writes them (cmd's code page, "%" doubled)."""
+    def esc(text):
+        return text.replace("%", "%%")
+    line4 = f'"{esc(target)}"' + (f" {esc(params)}" if params else "")
+    lines = [f'If exist "{esc(target)}" Goto 1 else goto Fin', "", ":1", line4, "Goto Fin", "", ":Fin",
+             f'Erase "{esc(script_path)}"', "exit"]
+    return "".join(line + "\r\n" for line in lines).encode(oem)
+
+
+def main():
+    """Entry of a test module: reads the harness options, runs unittest on the rest."""
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--launcher", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--winspy", required=True)
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--keep", action="store_true", help="keep the cloned prefix for a look afterwards")
+    options, rest = parser.parse_known_args()
+    for name in ("launcher", "probe", "winspy", "template"):
+        setattr(CONFIG, name, os.path.abspath(getattr(options, name)))
+    CONFIG.keep = options.keep
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)

@@ -1,0 +1,140 @@
+// Stand-in target for the end-to-end tests. Appends one JSON line (UTF-8)
+// describing how it was started to the file named by PROBE_RECORD, or to
+// "<own path>.record.jsonl", then exits 0. Every path goes through the wide
+// API so folders such as "Installé", "100%" or "Mes installations" work.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+std::string Json(const std::wstring& text) {
+  std::string out = "\"";
+  for (unsigned char c : Utf8(text)) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          static const char digits[] = "0123456789abcdef";
+          out += "\\u00";
+          out += digits[c >> 4];
+          out += digits[c & 15];
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::wstring Environment(const wchar_t* name) {
+  DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  DWORD got = GetEnvironmentVariableW(name, value.data(), size);
+  value.resize(got < size ? got : 0);
+  return value;
+}
+
+std::wstring OwnPath() {
+  std::wstring path(32768, L'\0');
+  DWORD got = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  path.resize(got);
+  return path;
+}
+
+std::wstring CurrentFolder() {
+  DWORD size = GetCurrentDirectoryW(0, nullptr);
+  std::wstring folder(size, L'\0');
+  DWORD got = GetCurrentDirectoryW(size, folder.data());
+  folder.resize(got < size ? got : 0);
+  return folder;
+}
+
+std::wstring WithBackslash(std::wstring folder) {
+  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  return folder;
+}
+
+// The whole file as lower-case hex, or false when it cannot be read.
+bool ReadHex(const std::wstring& path, std::string& hex) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  static const char digits[] = "0123456789abcdef";
+  unsigned char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    for (DWORD i = 0; i < got; ++i) {
+      hex += digits[buffer[i] >> 4];
+      hex += digits[buffer[i] & 15];
+    }
+  }
+  CloseHandle(file);
+  return true;
+}
+
+void Append(const std::wstring& path, const std::string& line) {
+  // Appending under a retry: two probes started together may meet here.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      DWORD written = 0;
+      WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+      CloseHandle(file);
+      return;
+    }
+    Sleep(20);
+  }
+}
+
+}  // namespace
+
+int wmain() {
+  const std::wstring commandLine = GetCommandLineW();
+  const std::wstring self = OwnPath();
+  const std::wstring ownFolder = self.substr(0, self.find_last_of(L'\\') + 1);
+
+  std::string record = "{\"command_line\":" + Json(commandLine) + ",\"argv\":[";
+  int count = 0;
+  if (LPWSTR* args = CommandLineToArgvW(commandLine.c_str(), &count)) {
+    for (int i = 0; i < count; ++i) record += (i ? "," : "") + Json(args[i]);
+    LocalFree(args);
+  }
+  record += "],\"cwd\":" + Json(CurrentFolder()) + ",\"exe\":" + Json(self) +
+            ",\"acp\":" + std::to_string(GetACP()) + ",\"oemcp\":" + std::to_string(GetOEMCP()) + ",\"scripts\":[";
+
+  // The hand-off script is still on disk while we run: cmd waits for us.
+  std::vector<std::wstring> places{ownFolder + L"launcher.bat"};
+  std::wstring temp = Environment(L"TEMP");
+  if (!temp.empty() && lstrcmpiW((WithBackslash(temp) + L"launcher.bat").c_str(), places[0].c_str()) != 0)
+    places.push_back(WithBackslash(temp) + L"launcher.bat");
+  bool first = true;
+  for (const std::wstring& place : places) {
+    std::string hex;
+    if (!ReadHex(place, hex)) continue;
+    record += std::string(first ? "" : ",") + "{\"path\":" + Json(place) + ",\"hex\":\"" + hex + "\"}";
+    first = false;
+  }
+  record += "]}\n";
+
+  std::wstring target = Environment(L"PROBE_RECORD");
+  if (target.empty()) target = self + L".record.jsonl";
+  Append(target, record);
+  return 0;
+}

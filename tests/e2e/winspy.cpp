@@ -1,0 +1,255 @@
+// Looks at and pokes the windows of the Wine prefix it runs in, for the
+// end-to-end harness. Every answer is JSON (UTF-8), one object a line.
+//   winspy list                    top-level visible windows
+//   winspy dialog                  the message boxes (#32770): caption, texts, buttons
+//   winspy press-ok                answers the first message box with its OK button
+//   winspy main-rect [EXE]         the launcher's main window (process image EXE, default launcher.exe)
+//   winspy restore [EXE]           restores that window from the task bar
+//   winspy close [EXE]             asks that window to close (WM_CLOSE)
+//   winspy gui-resources PID|EXE   GDI and USER objects and handles of a process
+// Exit code 0 when the thing asked for was found, 1 when not, 2 on misuse.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+std::string Json(const std::wstring& text) {
+  std::string out = "\"";
+  for (unsigned char c : Utf8(text)) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+void Print(const std::string& line) {
+  std::string text = line + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+std::wstring TextOf(HWND window) {
+  // WM_GETTEXT with a timeout: a hung target must not hang the harness.
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return {};
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR got = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
+                      &got);
+  text.resize(got <= length ? got : length);
+  return text;
+}
+
+std::wstring ImageOf(DWORD pid) {
+  std::wstring path;
+  if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
+    wchar_t buffer[MAX_PATH * 4] = {};
+    DWORD size = MAX_PATH * 4;
+    if (QueryFullProcessImageNameW(process, 0, buffer, &size)) path.assign(buffer, size);
+    CloseHandle(process);
+  }
+  return path;
+}
+
+std::wstring BaseName(const std::wstring& path) {
+  size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+std::string RectJson(const RECT& r) {
+  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + "]";
+}
+
+std::string Handle(HWND window) { return std::to_string(reinterpret_cast<UINT_PTR>(window)); }
+
+std::string Describe(HWND window) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  RECT clientOnScreen{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+  return "{\"hwnd\":" + Handle(window) + ",\"class\":" + Json(ClassOf(window)) + ",\"title\":" + Json(TextOf(window)) +
+         ",\"rect\":" + RectJson(rect) + ",\"client\":" + RectJson(clientOnScreen) + ",\"pid\":" + std::to_string(pid) +
+         ",\"exe\":" + Json(ImageOf(pid)) + ",\"visible\":" + (IsWindowVisible(window) ? "true" : "false") +
+         ",\"iconic\":" + (IsIconic(window) ? "true" : "false") + "}";
+}
+
+BOOL CALLBACK Collect(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> TopLevel() {
+  std::vector<HWND> windows;
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::vector<HWND> Children(HWND parent) {
+  std::vector<HWND> windows;
+  EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::vector<HWND> Dialogs() {
+  std::vector<HWND> found;
+  for (HWND window : TopLevel())
+    if (IsWindowVisible(window) && ClassOf(window) == L"#32770") found.push_back(window);
+  return found;
+}
+
+// The launcher's main window: its process runs EXE; the window is neither a
+// message box nor a tool tip. Visible windows first, the largest one; a
+// minimised window is taken when no other is shown.
+HWND MainWindow(const std::wstring& exe) {
+  HWND best = nullptr;
+  long bestScore = -1;
+  for (HWND window : TopLevel()) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (lstrcmpiW(BaseName(ImageOf(pid)).c_str(), exe.c_str()) != 0) continue;
+    std::wstring kind = ClassOf(window);
+    if (kind == L"#32770" || kind == L"tooltips_class32" || kind == L"IME" || kind == L"MSCTFIME UI") continue;
+    bool visible = IsWindowVisible(window);
+    bool iconic = IsIconic(window);
+    if (!visible && !iconic) continue;
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    long area = (rect.right - rect.left) * (rect.bottom - rect.top);
+    long score = (visible && !iconic ? 1L << 30 : 0) + (area > 0 && area < (1L << 29) ? area : 0);
+    if (score > bestScore) {
+      bestScore = score;
+      best = window;
+    }
+  }
+  return best;
+}
+
+int List() {
+  for (HWND window : TopLevel())
+    if (IsWindowVisible(window)) Print(Describe(window));
+  return 0;
+}
+
+int Dialog() {
+  std::vector<HWND> dialogs = Dialogs();
+  for (HWND dialog : dialogs) {
+    std::string texts, buttons;
+    for (HWND child : Children(dialog)) {
+      std::wstring kind = ClassOf(child);
+      std::wstring text = TextOf(child);
+      if (kind == L"Static" && !text.empty()) texts += (texts.empty() ? "" : ",") + Json(text);
+      if (kind == L"Button") buttons += (buttons.empty() ? "" : ",") + Json(text);
+    }
+    DWORD pid = 0;
+    GetWindowThreadProcessId(dialog, &pid);
+    Print("{\"hwnd\":" + Handle(dialog) + ",\"caption\":" + Json(TextOf(dialog)) + ",\"texts\":[" + texts +
+          "],\"buttons\":[" + buttons + "],\"pid\":" + std::to_string(pid) + ",\"exe\":" + Json(ImageOf(pid)) + "}");
+  }
+  return dialogs.empty() ? 1 : 0;
+}
+
+int PressOk() {
+  std::vector<HWND> dialogs = Dialogs();
+  if (dialogs.empty()) return 1;
+  HWND dialog = dialogs.front();
+  HWND ok = GetDlgItem(dialog, IDOK);
+  // The dialog's own command path, as a click on the button would take.
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+  Print("{\"pressed\":" + Handle(dialog) + ",\"button\":" + Json(ok ? TextOf(ok) : std::wstring()) + "}");
+  return 0;
+}
+
+int MainRect(const std::wstring& exe) {
+  HWND window = MainWindow(exe);
+  if (!window) return 1;
+  Print(Describe(window));
+  return 0;
+}
+
+int Restore(const std::wstring& exe) {
+  HWND window = MainWindow(exe);
+  if (!window) return 1;
+  ShowWindow(window, SW_RESTORE);
+  SetForegroundWindow(window);
+  Print(Describe(window));
+  return 0;
+}
+
+int Close(const std::wstring& exe) {
+  HWND window = MainWindow(exe);
+  if (!window) return 1;
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  Print("{\"closed\":" + Handle(window) + "}");
+  return 0;
+}
+
+int GuiResources(const std::wstring& who) {
+  DWORD pid = 0;
+  if (!who.empty() && who.find_first_not_of(L"0123456789") == std::wstring::npos) {
+    pid = static_cast<DWORD>(std::wcstoul(who.c_str(), nullptr, 10));
+  } else if (HWND window = MainWindow(who)) {
+    GetWindowThreadProcessId(window, &pid);
+  }
+  if (pid == 0) return 1;
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid);
+  if (!process) return 1;
+  DWORD handles = 0;
+  GetProcessHandleCount(process, &handles);
+  DWORD gdi = GetGuiResources(process, GR_GDIOBJECTS);
+  DWORD user = GetGuiResources(process, GR_USEROBJECTS);
+  CloseHandle(process);
+  Print("{\"pid\":" + std::to_string(pid) + ",\"gdi\":" + std::to_string(gdi) + ",\"user\":" + std::to_string(user) +
+        ",\"handles\":" + std::to_string(handles) + "}");
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    Print("{\"error\":\"usage: winspy list|dialog|press-ok|main-rect|restore|close|gui-resources\"}");
+    return 2;
+  }
+  const std::wstring command = argv[1];
+  const std::wstring arg = argc > 2 ? argv[2] : L"launcher.exe";
+  if (command == L"list") return List();
+  if (command == L"dialog") return Dialog();
+  if (command == L"press-ok") return PressOk();
+  if (command == L"main-rect") return MainRect(arg);
+  if (command == L"restore") return Restore(arg);
+  if (command == L"close") return Close(arg);
+  if (command == L"gui-resources") return GuiResources(arg);
+  Print("{\"error\":\"unknown command\"}");
+  return 2;
+}
