@@ -130,7 +130,6 @@ class Strokes:
         ys = [p[1] for s in self.segments for p in s]
         self.bbox = (min(xs) - pad, min(ys) - pad, max(xs) + pad, max(ys) + pad)
         # Bucket segments by 8-pixel cells so each query looks at a few only.
-        self.cell = 8
         self.buckets = {}
         for seg in self.segments:
             (ax, ay), (bx, by) = seg
@@ -197,7 +196,7 @@ def emblem(u, v, px):
     if disc > 0:
         ang = math.atan2(v, u)
         d = sheen(ang + 0.6)
-        base = mix(SILVER, d, 0.55 + 0.25 * math.sin(r * 55.0) * 0.3)
+        base = mix(SILVER, d, 0.55 + 0.075 * math.sin(r * 55.0))  # faint grooves
         # Broad highlight on the top left, darker at the bottom right.
         base = mix(base, (255, 255, 255), 0.35 * smooth(1.0 - math.hypot(u + 0.35, v + 0.45) / 0.6))
         base = mix(base, hex_colour(0x7D8AA3), 0.28 * smooth((u + v) / 1.2))
