@@ -1,0 +1,54 @@
+#include "platform/win32/Application.h"
+
+#include <commctrl.h>
+
+#include "platform/win32/MainWindow.h"
+#include "platform/win32/Win32Operations.h"
+#include "platform/win32/Win32Ui.h"
+#include "ui/uMain.h"
+
+namespace {
+
+int RunMessageLoop() {
+  MSG message{};
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(message.wParam);
+    if (got < 0) return 1;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+}  // namespace
+
+int RunLauncher(HINSTANCE instance) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  Win32Operations operations;
+  Win32Messages messages;
+  Win32Application application;
+  Win32WaitCursor waitCursor;
+  Services services{operations, operations, operations, operations, operations,
+                    messages,   application, waitCursor, operations, operations};
+  TfMain form(services, CommandLine(GetCommandLineW()));
+
+  std::unique_ptr<MainWindow> window;
+  try {
+    window = std::make_unique<MainWindow>(instance, form, waitCursor);
+  } catch (const Failure& failure) {
+    ShowFailure(nullptr, FailureText(failure.Message()));
+    return 1;
+  }
+  operations.SetOwnerWindow(window->Handle());
+  messages.SetOwner(window->Handle());
+  application.SetMainWindow(window->Handle());
+
+  // A missing configuration posts the quit message here: the window still
+  // shows for a moment and the loop ends when it takes the message.
+  window->Call([&] { form.FormCreate(); });
+  window->Call([&] { form.FitRowsOnPanel(); });
+  window->Show();
+  return RunMessageLoop();
+}

@@ -1,0 +1,87 @@
+// The main window: a borderless, colour-keyed layered window that shows the
+// skin, draws the labels over it, holds the tool bar, and turns Windows
+// messages into calls of the form's handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/win32/FontCache.h"
+#include "platform/win32/Gdi.h"
+#include "platform/win32/HandlerCall.h"
+#include "platform/win32/RowTips.h"
+#include "platform/win32/SkinToolBar.h"
+#include "platform/win32/Win32Ui.h"
+#include "ui/PointerTracker.h"
+#include "ui/uMain.h"
+
+class MainWindow final : public IControlObserver, public ITimerObserver {
+public:
+  // Creates the window hidden and sizes the picture to the skin. Raises a
+  // Failure when the window or the skin cannot be had.
+  MainWindow(HINSTANCE instance, TfMain& form, const Win32WaitCursor& waitCursor);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  HWND Handle() const { return window_; }
+
+  // Calls a handler of the form; a failure it raises is shown.
+  template <class Handler>
+  void Call(Handler&& handler) {
+    CallHandler(window_, std::forward<Handler>(handler));
+  }
+
+  // Sizes the window to the form's client size, centres it on the work area
+  // and shows it.
+  void Show();
+
+  void ControlChanged(const Control& control, Change what) override;
+  void TimerChanged(bool enabled, unsigned intervalMs) override;
+
+private:
+  using Handler = LRESULT (MainWindow::*)(WPARAM, LPARAM);
+  struct Route {
+    UINT message;
+    Handler handler;
+  };
+  static const Route kRoutes[];
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  LRESULT OnPaint(WPARAM, LPARAM);
+  LRESULT OnEraseBackground(WPARAM, LPARAM);
+  LRESULT OnSetCursor(WPARAM, LPARAM);
+  LRESULT OnMouseMove(WPARAM, LPARAM);
+  LRESULT OnButtonDown(WPARAM, LPARAM);
+  LRESULT OnButtonUp(WPARAM, LPARAM);
+  LRESULT OnDoubleClick(WPARAM, LPARAM);
+  LRESULT OnCaptureChanged(WPARAM, LPARAM);
+  LRESULT OnTimer(WPARAM, LPARAM);
+  LRESULT OnCommand(WPARAM, LPARAM);
+  LRESULT OnNotify(WPARAM, LPARAM);
+  LRESULT OnClose(WPARAM, LPARAM);
+  LRESULT OnDestroy(WPARAM, LPARAM);
+  LRESULT OnNcDestroy(WPARAM, LPARAM);
+
+  void Draw(HDC dc, const RECT& area);
+  void DrawLabel(HDC dc, const Label& label);
+  Label* LabelAt(LPARAM position) const;
+  void InvalidateControl(const Control& control);
+  void SyncTip(const Control& control);
+
+  HINSTANCE instance_;
+  TfMain& form_;
+  const Win32WaitCursor& waitCursor_;
+  int dpi_;
+  OwnedBitmap skin_;
+  SIZE skinSize_{};
+  OwnedBrush lime_;
+  FontCache fonts_;
+  PointerTracker tracker_;
+  std::unique_ptr<SkinToolBar> toolBar_;
+  std::unique_ptr<RowTips> tips_;
+  bool shown_ = false;
+  HWND window_ = nullptr;
+};

@@ -1,0 +1,41 @@
+// The application-level services the logic asks of the window system:
+// message boxes, application control and the wait cursor.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/Services.h"
+
+// Modal message boxes owned by the main window.
+class Win32Messages final : public IMessages {
+public:
+  void SetOwner(HWND owner) { owner_ = owner; }
+  void ShowError(const std::wstring& text) override;
+  void ShowWarning(const std::wstring& text) override;
+
+private:
+  HWND owner_ = nullptr;
+};
+
+class Win32Application final : public IApplication {
+public:
+  void SetMainWindow(HWND window) { window_ = window; }
+  void Terminate() override;
+  // The window goes to its task-bar button; a click there restores it.
+  void Minimize() override;
+  void CloseMainWindow() override;
+
+private:
+  HWND window_ = nullptr;
+};
+
+// The hourglass for the whole application: the main window asks Waiting()
+// whenever Windows wants a cursor for it.
+class Win32WaitCursor final : public IWaitCursor {
+public:
+  void SetWait(bool wait) override;
+  bool Waiting() const { return wait_; }
+
+private:
+  bool wait_ = false;
+};
