@@ -28,7 +28,8 @@ run_layer() {  # name, build dir, configure args...
   grep -q '100% tests passed' "$logs/$name-ctest.log" || status=1
 }
 
-run_layer native build/native -DCMAKE_BUILD_TYPE=Debug -DLAUNCHER_SANITIZE=ON
+# clang: the same sanitizers, and libFuzzer for the fuzz targets.
+run_layer native build/native -DCMAKE_BUILD_TYPE=Debug -DLAUNCHER_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
 # The Wine-layer tests share one prefix; its server runs for the whole layer
 # (and during the build, which lists the tests by running them).
