@@ -3,6 +3,10 @@
 #pragma once
 
 #include <windows.h>
+// The interfaces name two operations like the Windows macros; without the
+// macros the names stay the same whatever was included first.
+#undef DeleteFile
+#undef GetDriveType
 
 #include "platform/Services.h"
 
