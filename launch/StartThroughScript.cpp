@@ -17,7 +17,7 @@ const wchar_t kLocationWarning[] =
 
 // The folder that will hold the script, or nothing when there is none.
 std::optional<std::wstring> ScriptFolderFor(Services& services, const std::wstring& target) {
-  if (services.files.GetDriveType(paths::DrivePart(target)) == DriveType::Fixed)
+  if (services.files.DriveTypeOf(paths::DrivePart(target)) == DriveType::Fixed)
     return AddBackslash(paths::FolderPart(target));
   for (const wchar_t* variable : {L"TEMP", L"TMP"}) {
     std::wstring name = variable;
@@ -70,7 +70,7 @@ void StartThroughScript(Services& services, const std::wstring& target, const st
   const std::optional<std::string> bytes = services.codec.ToOem(ScriptText(*consoleTarget, parameters, *consoleScript));
   if (!bytes) return TellUnreadable(services, target);
 
-  services.files.DeleteFile(scriptPath);
+  services.files.RemoveFile(scriptPath);
   if (const std::uint32_t code = services.files.WriteNewFile(scriptPath, *bytes))
     throw InOutFailure(code, InOutErrorText(code));
   // Quoted: a bare path with a blank makes Windows try its first word as a

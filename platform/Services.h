@@ -26,9 +26,9 @@ public:
   // time lies in 1980..2107; wildcards match the first entry found.
   virtual bool FileExists(const std::wstring& path) = 0;
   // The outcome is ignored by every caller.
-  virtual void DeleteFile(const std::wstring& path) = 0;
+  virtual void RemoveFile(const std::wstring& path) = 0;
   // `drive` is "C:", "\\server\share" or empty (the current directory's drive).
-  virtual DriveType GetDriveType(const std::wstring& drive) = 0;
+  virtual DriveType DriveTypeOf(const std::wstring& drive) = 0;
   // Creates (or truncates) the file and writes `bytes`. Returns 0, or the
   // system error code of the first step that failed (create, write, close).
   virtual std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) = 0;

@@ -75,9 +75,9 @@ bool Win32Operations::FileExists(const std::wstring& path) {
   return InDosDateRange(found.ftLastWriteTime);
 }
 
-void Win32Operations::DeleteFile(const std::wstring& path) { ::DeleteFileW(path.c_str()); }
+void Win32Operations::RemoveFile(const std::wstring& path) { ::DeleteFileW(path.c_str()); }
 
-DriveType Win32Operations::GetDriveType(const std::wstring& drive) {
+DriveType Win32Operations::DriveTypeOf(const std::wstring& drive) {
   // The system wants the root with its backslash; no name means the current
   // directory's drive.
   const UINT type = drive.empty() ? ::GetDriveTypeW(nullptr) : ::GetDriveTypeW((drive + L"\\").c_str());

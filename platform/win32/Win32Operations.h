@@ -5,8 +5,6 @@
 #include <windows.h>
 // The interfaces name two operations like the Windows macros; without the
 // macros the names stay the same whatever was included first.
-#undef DeleteFile
-#undef GetDriveType
 
 #include "platform/Services.h"
 
@@ -25,8 +23,8 @@ public:
                           const std::wstring& fallback) override;
 
   bool FileExists(const std::wstring& path) override;
-  void DeleteFile(const std::wstring& path) override;
-  DriveType GetDriveType(const std::wstring& drive) override;
+  void RemoveFile(const std::wstring& path) override;
+  DriveType DriveTypeOf(const std::wstring& drive) override;
   std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) override;
   std::optional<std::wstring> ShortPath(const std::wstring& path) override;
 

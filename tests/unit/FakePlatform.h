@@ -74,8 +74,8 @@ public:
     fileChecks.push_back(path);
     return existingFiles.count(path) != 0;
   }
-  void DeleteFile(const std::wstring& path) override { deleted.push_back(path); }
-  DriveType GetDriveType(const std::wstring& drive) override {
+  void RemoveFile(const std::wstring& path) override { deleted.push_back(path); }
+  DriveType DriveTypeOf(const std::wstring& drive) override {
     const auto it = driveTypes.find(drive);
     return it == driveTypes.end() ? DriveType::Fixed : it->second;
   }

@@ -206,14 +206,14 @@ TEST_F(FileOperations, WriteNewFileOverAFolderGivesAccessDenied) {
 
 TEST_F(FileOperations, DeleteFileRemovesTheFile) {
   folder_.Write(L"launcher.bat", "exit\r\n");
-  operations_.DeleteFile(folder_ / L"launcher.bat");
+  operations_.RemoveFile(folder_ / L"launcher.bat");
   EXPECT_EQ(GetFileAttributesW((folder_ / L"launcher.bat").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(FileOperations, DeleteFileOfAMissingFileIsHarmless) {
   folder_.Write(L"other.txt", "x");
-  operations_.DeleteFile(folder_ / L"launcher.bat");
-  operations_.DeleteFile(folder_ / L"absent\\launcher.bat");
+  operations_.RemoveFile(folder_ / L"launcher.bat");
+  operations_.RemoveFile(folder_ / L"absent\\launcher.bat");
   EXPECT_NE(GetFileAttributesW((folder_ / L"other.txt").c_str()), INVALID_FILE_ATTRIBUTES);
   // The script is then written as if nothing had happened.
   EXPECT_EQ(operations_.WriteNewFile(folder_ / L"launcher.bat", "exit\r\n"), 0u);
@@ -222,16 +222,16 @@ TEST_F(FileOperations, DeleteFileOfAMissingFileIsHarmless) {
 // --- Drive types ------------------------------------------------------------
 
 TEST_F(FileOperations, DriveTypes) {
-  EXPECT_EQ(operations_.GetDriveType(L"C:"), DriveType::Fixed);
-  EXPECT_EQ(operations_.GetDriveType(L"c:"), DriveType::Fixed);
+  EXPECT_EQ(operations_.DriveTypeOf(L"C:"), DriveType::Fixed);
+  EXPECT_EQ(operations_.DriveTypeOf(L"c:"), DriveType::Fixed);
   // No drive: the current directory's. Wine maps the tests' folder through
   // Z:, the host's root, which it reports as a fixed disk.
-  EXPECT_EQ(operations_.GetDriveType(L""), DriveType::Fixed);
+  EXPECT_EQ(operations_.DriveTypeOf(L""), DriveType::Fixed);
   // A drive letter the prefix does not map.
-  EXPECT_EQ(operations_.GetDriveType(L"Q:"), DriveType::NoRoot);
+  EXPECT_EQ(operations_.DriveTypeOf(L"Q:"), DriveType::NoRoot);
   // Wine 8 answers "no root" for any share name (measured); Windows says
   // "remote" for a share that exists.
-  EXPECT_EQ(operations_.GetDriveType(L"\\\\server\\share"), DriveType::NoRoot);
+  EXPECT_EQ(operations_.DriveTypeOf(L"\\\\server\\share"), DriveType::NoRoot);
 }
 
 // --- Short paths ------------------------------------------------------------
