@@ -28,7 +28,8 @@ Label* LabelAt(const std::vector<Control*>& children, int x, int y, int dpi) {
 }
 
 Point CentredIn(const Rect& area, int width, int height) {
-  return Point{area.left + (area.width - width) / 2, area.top + (area.height - height) / 2};
+  const auto centre = [](int start, int room, int size) { return room > size ? start + (room - size) / 2 : start; };
+  return Point{centre(area.left, area.width, width), centre(area.top, area.height, height)};
 }
 
 }  // namespace layout

@@ -30,7 +30,9 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-// Top-left corner that centres a window of width × height in `area`.
+// Top-left corner that centres a window of width × height in `area`; a
+// window larger than the area starts at its top-left corner, so its top
+// (the header and the tool bar) stays on the screen.
 Point CentredIn(const Rect& area, int width, int height);
 
 }  // namespace layout

@@ -31,6 +31,9 @@ TEST(WindowScale, LengthsFontsAndRectanglesFollowTheDpi) {
 TEST(WindowScale, CentresInTheWorkArea) {
   EXPECT_EQ((layout::Point{316, 142}), layout::CentredIn(Rect{0, 0, 1280, 1024}, 648, 739));
   EXPECT_EQ((layout::Point{416, 122}), layout::CentredIn(Rect{100, 0, 1280, 984}, 648, 739));
+  // Larger than the area (739 rows at 144 dpi on a 1024-row screen): kept at its top.
+  EXPECT_EQ((layout::Point{154, 0}), layout::CentredIn(Rect{0, 0, 1280, 1024}, 972, 1109));
+  EXPECT_EQ((layout::Point{10, 20}), layout::CentredIn(Rect{10, 20, 800, 600}, 972, 1109));
 }
 
 class WindowHitTest : public ::testing::Test {
