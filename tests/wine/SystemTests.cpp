@@ -1,4 +1,8 @@
-// Environment, OEM text, the WOW64 query, the module path and the hidden run.
+// Environment, OEM text, the WOW64 query, the module path, shell open and the
+// hidden run.
+#include <windows.h>
+#include <shellapi.h>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -30,8 +34,8 @@ TEST_F(Environment, UnsetVariableIsNothing) {
 }
 
 TEST_F(Environment, SetButEmptyVariableIsAnEmptyValue) {
-  // Wine keeps "NAME=" as a variable of empty value, and reports a size of
-  // one (the terminator) for it, as Windows does (measured).
+  // Wine keeps "NAME=" as a variable of empty value and reports a size of
+  // one (the terminator) for it (measured); the logic then finds it empty.
   ASSERT_TRUE(SetEnvironmentVariableW(kName, L""));
   EXPECT_EQ(operations_.Get(kName), std::optional<std::wstring>(L""));
 }
@@ -105,6 +109,17 @@ TEST(ProcessQueries, ModulePathIsThisExecutable) {
   EXPECT_EQ(path.substr(path.size() - name.size()), name);
   EXPECT_EQ(path[path.size() - name.size() - 1], L'\\');
   EXPECT_TRUE(operations.FileExists(path));
+}
+
+// --- Shell open -------------------------------------------------------------
+
+TEST(ShellOpen, HandsBackTheShellsResult) {
+  TempFolder folder;
+  Win32Operations operations;
+  EXPECT_EQ(operations.Open(folder / L"absent.pdf", L"", folder.Path()), SE_ERR_FNF);
+  // Wine 8 registers no handler for this extension (measured).
+  folder.Write(L"notes.winops", "x");
+  EXPECT_EQ(operations.Open(folder / L"notes.winops", L"", folder.Path()), SE_ERR_NOASSOC);
 }
 
 // --- Hidden run -------------------------------------------------------------
