@@ -3,8 +3,6 @@
 #pragma once
 
 #include <windows.h>
-// The interfaces name two operations like the Windows macros; without the
-// macros the names stay the same whatever was included first.
 
 #include "platform/Services.h"
 

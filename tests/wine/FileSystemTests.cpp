@@ -204,13 +204,13 @@ TEST_F(FileOperations, WriteNewFileOverAFolderGivesAccessDenied) {
 
 // --- Deleting ---------------------------------------------------------------
 
-TEST_F(FileOperations, DeleteFileRemovesTheFile) {
+TEST_F(FileOperations, RemoveFileDeletesTheFile) {
   folder_.Write(L"launcher.bat", "exit\r\n");
   operations_.RemoveFile(folder_ / L"launcher.bat");
   EXPECT_EQ(GetFileAttributesW((folder_ / L"launcher.bat").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST_F(FileOperations, DeleteFileOfAMissingFileIsHarmless) {
+TEST_F(FileOperations, RemoveFileOfAMissingFileIsHarmless) {
   folder_.Write(L"other.txt", "x");
   operations_.RemoveFile(folder_ / L"launcher.bat");
   operations_.RemoveFile(folder_ / L"absent\\launcher.bat");
