@@ -317,6 +317,8 @@ class Session:
         """Starts <win_folder>\\launcher.exe with args from the Windows folder cwd."""
         run_env = dict(self.env)
         run_env.update(env or {})
+        if "PROBE_RECORD" in run_env:  # the probe appends to it but makes no folders
+            os.makedirs(os.path.dirname(self.host_path(run_env["PROBE_RECORD"])), exist_ok=True)
         log_path = os.path.join(self.prefix, f"launcher-{len(self.launched)}.log")
         with open(log_path, "wb") as log:
             popen = subprocess.Popen(["wine", win_folder.rstrip("\\") + "\\" + exe, *args], env=run_env,
@@ -429,10 +431,23 @@ class Session:
 
 
 def script_bytes(target, params, script_path, oem="cp437"):
-    """The nine lines of the hand-off script as the launcher writes them (cmd's code page, "%" doubled)."""
+    """The nine lines of the hand-off script as cmd must read them: in the OEM code page, "%" doubled,
+    and the parameters unquoted with cmd's special characters outside quotes escaped by "^"."""
     def esc(text):
         return text.replace("%", "%%")
-    line4 = f'"{esc(target)}"' + (f" {esc(params)}" if params else "")
+
+    def esc_params(text):
+        out, quoted = "", False
+        for c in text:
+            if c == '"':
+                quoted = not quoted
+            if c == "%":
+                out += "%"
+            elif not quoted and c in "^&|<>":
+                out += "^"
+            out += c
+        return out
+    line4 = f'"{esc(target)}"' + (f" {esc_params(params)}" if params else "")
     lines = [f'If exist "{esc(target)}" Goto 1 else goto Fin', "", ":1", line4, "Goto Fin", "", ":Fin",
              f'Erase "{esc(script_path)}"', "exit"]
     return "".join(line + "\r\n" for line in lines).encode(oem)

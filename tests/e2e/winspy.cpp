@@ -82,8 +82,9 @@ std::wstring BaseName(const std::wstring& path) {
 }
 
 std::string RectJson(const RECT& r) {
-  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + "]";
+  char text[64];
+  std::snprintf(text, sizeof text, "[%ld,%ld,%ld,%ld]", r.left, r.top, r.right, r.bottom);
+  return text;
 }
 
 std::string Handle(HWND window) { return std::to_string(reinterpret_cast<UINT_PTR>(window)); }
@@ -129,11 +130,11 @@ std::vector<HWND> Dialogs() {
 }
 
 // The launcher's main window: its process runs EXE; the window is neither a
-// message box nor a tool tip. Visible windows first, the largest one; a
-// minimised window is taken when no other is shown.
+// message box nor a tool tip. Shown windows first, then minimised ones, then
+// hidden ones (a window minimised to the task bar may be hidden); the largest.
 HWND MainWindow(const std::wstring& exe) {
   HWND best = nullptr;
-  long bestScore = -1;
+  long long bestScore = -1;
   for (HWND window : TopLevel()) {
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
@@ -142,11 +143,11 @@ HWND MainWindow(const std::wstring& exe) {
     if (kind == L"#32770" || kind == L"tooltips_class32" || kind == L"IME" || kind == L"MSCTFIME UI") continue;
     bool visible = IsWindowVisible(window);
     bool iconic = IsIconic(window);
-    if (!visible && !iconic) continue;
     RECT rect{};
     GetWindowRect(window, &rect);
-    long area = (rect.right - rect.left) * (rect.bottom - rect.top);
-    long score = (visible && !iconic ? 1L << 30 : 0) + (area > 0 && area < (1L << 29) ? area : 0);
+    long long area = static_cast<long long>(rect.right - rect.left) * (rect.bottom - rect.top);
+    if (area < 0 || area > (1LL << 30)) area = 0;
+    long long score = (visible && !iconic ? 2LL << 32 : iconic ? 1LL << 32 : 0) + area;
     if (score > bestScore) {
       bestScore = score;
       best = window;
@@ -168,8 +169,11 @@ int Dialog() {
     for (HWND child : Children(dialog)) {
       std::wstring kind = ClassOf(child);
       std::wstring text = TextOf(child);
-      if (kind == L"Static" && !text.empty()) texts += (texts.empty() ? "" : ",") + Json(text);
-      if (kind == L"Button") buttons += (buttons.empty() ? "" : ",") + Json(text);
+      std::string& list = kind == L"Button" ? buttons : texts;
+      if (kind == L"Button" || (kind == L"Static" && !text.empty())) {
+        if (!list.empty()) list += ",";
+        list += Json(text);
+      }
     }
     DWORD pid = 0;
     GetWindowThreadProcessId(dialog, &pid);
