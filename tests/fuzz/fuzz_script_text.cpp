@@ -1,0 +1,110 @@
+// The hand-off script's text: nine CR LF lines of fixed shape, and lines 1, 4
+// and 8, read the way cmd reads a batch line, hand over exactly the target,
+// the parameters and the script path they were built from.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "launch/ScriptText.h"
+
+namespace {
+
+// What cmd makes of one batch line before it runs the command: "%%" becomes
+// "%" (a lone "%" would expand a variable or an argument); then outside
+// double quotes "^" takes the next character as it is, and "&", "|", "<",
+// ">" would end or redirect the command. Nothing when the line would not
+// come through whole.
+std::optional<std::wstring> AsCmdReadsIt(const std::wstring& line) {
+  std::wstring expanded;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != L'%') {
+      expanded += line[i];
+    } else if (i + 1 < line.size() && line[i + 1] == L'%') {
+      expanded += L'%';
+      ++i;
+    } else {
+      return std::nullopt;
+    }
+  }
+  std::wstring out;
+  bool quoted = false;
+  for (std::size_t i = 0; i < expanded.size(); ++i) {
+    const wchar_t c = expanded[i];
+    if (c == L'"') {
+      quoted = !quoted;
+    } else if (!quoted && c == L'^') {
+      if (i + 1 == expanded.size()) return std::nullopt;  // would join the next line
+      out += expanded[++i];
+      continue;
+    } else if (!quoted && (c == L'&' || c == L'|' || c == L'<' || c == L'>')) {
+      return std::nullopt;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// The pieces as the launcher can have them: paths hold no double quote and
+// no line break and fit in 259 characters; parameters come after the last
+// blank of a profile value, so they hold no blank and no line break.
+std::wstring Keep(std::wstring_view s, std::wstring_view banned, std::size_t limit) {
+  std::wstring out;
+  for (wchar_t c : s)
+    if (c != 0 && banned.find(c) == std::wstring_view::npos && out.size() < limit) out += c;
+  return out;
+}
+
+std::vector<std::wstring> CrLfLines(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find(L"\r\n", start);
+    FUZZ_CHECK(end != std::wstring::npos);  // the last line ends in CR LF too
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+bool StartsWith(const std::wstring& s, std::wstring_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool EndsWith(const std::wstring& s, std::wstring_view suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Three pieces, separated by NUL bytes: target, parameters, script path.
+  const std::wstring all = WideFromBytes(data, size);
+  const std::size_t first = all.find(L'\0');
+  const std::size_t second = first == std::wstring::npos ? first : all.find(L'\0', first + 1);
+  const std::wstring_view view(all);
+  const std::wstring target = Keep(view.substr(0, first), L"\"\r\n", 259);
+  const std::wstring parameters =
+      first == std::wstring::npos ? L"" : Keep(view.substr(first + 1, second - first - 1), L" \r\n", 255);
+  const std::wstring scriptPath =
+      second == std::wstring::npos ? L"C:\\launcher.bat" : Keep(view.substr(second + 1), L"\"\r\n", 259);
+
+  const std::wstring text = ScriptText(target, parameters, scriptPath);
+
+  const std::vector<std::wstring> lines = CrLfLines(text);
+  FUZZ_CHECK(lines.size() == 9);
+  for (const std::wstring& line : lines) FUZZ_CHECK(line.find_first_of(L"\r\n") == std::wstring::npos);
+
+  FUZZ_CHECK(StartsWith(lines[0], L"If exist \"") && EndsWith(lines[0], L"\" Goto 1 else goto Fin"));
+  FUZZ_CHECK(lines[1].empty());
+  FUZZ_CHECK(lines[2] == L":1");
+  FUZZ_CHECK(StartsWith(lines[3], L"\""));
+  FUZZ_CHECK(lines[4] == L"Goto Fin");
+  FUZZ_CHECK(lines[5].empty());
+  FUZZ_CHECK(lines[6] == L":Fin");
+  FUZZ_CHECK(StartsWith(lines[7], L"Erase \"") && EndsWith(lines[7], L"\""));
+  FUZZ_CHECK(lines[8] == L"exit");
+
+  FUZZ_CHECK(AsCmdReadsIt(lines[0]) == L"If exist \"" + target + L"\" Goto 1 else goto Fin");
+  const std::wstring run = L"\"" + target + L"\"" + (parameters.empty() ? L"" : L" " + parameters);
+  FUZZ_CHECK(AsCmdReadsIt(lines[3]) == run);
+  FUZZ_CHECK(AsCmdReadsIt(lines[7]) == L"Erase \"" + scriptPath + L"\"");
+  return 0;
+}
