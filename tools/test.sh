@@ -24,7 +24,7 @@ run_layer() {  # name, build dir, configure args...
   if ! cmake --build "$dir" -j "$jobs" >"$logs/$name-build.log" 2>&1; then
     grep -E 'error|Error' "$logs/$name-build.log" | head -n 40; echo "$name: build failed"; status=1; return
   fi
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900 </dev/null 2>&1 | tee "$logs/$name-ctest.log" | grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' || true
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900 </dev/null 2>&1 | tee "$logs/$name-ctest.log" | grep --line-buffered -vE '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' || true
   grep -q '100% tests passed' "$logs/$name-ctest.log" || status=1
 }
 
