@@ -1,0 +1,86 @@
+// The pointer-feedback pass: what one WM_MOUSEMOVE over the background costs
+// the logic, and how many repaints it asks the window layer for.
+#include <benchmark/benchmark.h>
+
+#include "FakePlatform.h"
+#include "ui/uMain.h"
+
+namespace {
+
+// Counts what the window layer turns into InvalidateRect calls.
+class RepaintCounter final : public IControlObserver {
+public:
+  void ControlChanged(const Control&, Change what) override {
+    if (what == Change::Font || what == Change::Caption) ++repaints;
+  }
+  long long repaints = 0;
+};
+
+// The example menu's four entries, as the profile reader would return them.
+struct ExampleMenu {
+  ExampleMenu() {
+    const std::wstring ini = L"D:\\menu\\start.ini";
+    platform.existingFiles.insert(ini);
+    platform.SetProfile(ini, L"Application", L"Titre", L"S\u00e9lectionner l'action \u00e0 effectuer");
+    platform.SetProfile(ini, L"Application", L"NbProgs", L"4");
+    const wchar_t* captions[] = {L"Installer l'application de &d\u00e9monstration", L"Lire le guide d'installation",
+                                 L"Site du projet", L"Outils && utilitaires (32 ou 64 bits)"};
+    for (int n = 1; n <= 4; ++n) {
+      const std::wstring section = L"Programme_" + std::to_wstring(n);
+      platform.SetProfile(ini, section, L"Titre", captions[n - 1]);
+      platform.SetProfile(ini, section, L"Hint", L"Conseil " + std::to_wstring(n));
+    }
+    form.ImStartup.SetSize(648, 739);
+    form.FormCreate();
+    form.FitRowsOnPanel();
+    for (Control* child : form.Children()) child->SetObserver(&counter);
+    form.ImStartupMouseMove();  // every row in its resting look
+    counter.repaints = 0;
+  }
+  FakePlatform platform;
+  TfMain form{platform.services, CommandLine(L"launcher.exe")};
+  RepaintCounter counter;
+};
+
+void Report(benchmark::State& state, const RepaintCounter& counter, double movesPerIteration) {
+  state.counters["repaints/move"] =
+      benchmark::Counter(static_cast<double>(counter.repaints) / movesPerIteration, benchmark::Counter::kAvgIterations);
+}
+
+// The pointer wanders over the background: no row's look changes.
+void BM_BackgroundMove_NothingChanges(benchmark::State& state) {
+  ExampleMenu menu;
+  for (auto _ : state) menu.form.ImStartupMouseMove();
+  Report(state, menu.counter, 1);
+}
+BENCHMARK(BM_BackgroundMove_NothingChanges);
+
+// The same with two entries already launched (they rest in red): the launched
+// list is searched for every row.
+void BM_BackgroundMove_NothingChanges_TwoLaunched(benchmark::State& state) {
+  ExampleMenu menu;
+  uMain::LaunchedList->Add(L"1");
+  uMain::LaunchedList->Add(L"3");
+  menu.form.ImStartupMouseMove();
+  menu.counter.repaints = 0;
+  for (auto _ : state) menu.form.ImStartupMouseMove();
+  Report(state, menu.counter, 1);
+}
+BENCHMARK(BM_BackgroundMove_NothingChanges_TwoLaunched);
+
+// Each iteration the pointer enters the first row, then goes back to the
+// background: two moves, the row highlighted and put back.
+void BM_EnterRowThenBackground_OneRowChanges(benchmark::State& state) {
+  ExampleMenu menu;
+  Label& row = *menu.form.lProg[0];
+  for (auto _ : state) {
+    menu.form.lProg_1MouseEnter(row);
+    menu.form.ImStartupMouseMove();
+  }
+  Report(state, menu.counter, 2);
+}
+BENCHMARK(BM_EnterRowThenBackground_OneRowChanges);
+
+}  // namespace
+
+BENCHMARK_MAIN();
