@@ -7,3 +7,10 @@ SplitCommand SplitAtLastBlank(std::wstring_view command) {
   if (blank == std::wstring_view::npos) return {std::wstring(command), {}};
   return {text::Trim(command.substr(0, blank + 1)), std::wstring(command.substr(blank + 1))};
 }
+
+SplitCommand SplitEntryCommand(std::wstring_view command) {
+  if (command.empty() || command.front() != L'"') return SplitAtLastBlank(command);
+  const std::size_t close = command.find(L'"', 1);
+  if (close == std::wstring_view::npos) return SplitAtLastBlank(command);
+  return {std::wstring(command.substr(1, close - 1)), text::Trim(command.substr(close + 1)), true};
+}

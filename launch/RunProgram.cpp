@@ -1,6 +1,7 @@
 // The one place where a target is started: existence check, resolution
 // against the launcher folder, then the hand-off script or the shell.
 #include "launch/AddBackslash.h"
+#include "launch/ShellErrorText.h"
 #include "launch/StartThroughScript.h"
 #include "launch/WebAddress.h"
 #include "platform/Paths.h"
@@ -33,13 +34,15 @@ std::wstring FirstWord(const std::wstring& command) {
 
 }  // namespace
 
-void TfMain::RunProgram(const std::wstring& command, const std::wstring& parameters, const std::wstring& folder) {
+void TfMain::RunProgram(const std::wstring& command, const std::wstring& parameters, const std::wstring& folder,
+                        bool quotedTarget) {
   IFileSystem& files = services_.files;
   const bool web = IsWebAddress(command);
   if (!web) {
-    const std::wstring candidate = text::Cut(FirstWord(command), kBufferLength);
+    const std::wstring candidate = text::Cut(quotedTarget ? command : FirstWord(command), kBufferLength);
     if (!files.FileExists(candidate) && !files.FileExists(AddBackslash(folder) + candidate)) {
       services_.messages.ShowError(L"Le fichier [" + AddBackslash(folder) + candidate + L"] n'existe pas.");
+      lastLaunch_ = LaunchOutcome::TargetMissing;
       return;
     }
   }
@@ -54,8 +57,15 @@ void TfMain::RunProgram(const std::wstring& command, const std::wstring& paramet
 
   const WaitCursorScope wait(services_.waitCursor);
   const std::wstring ext = text::UpperAZ(paths::Extension(target));
-  if ((ext == L".MSI" || ext == L".EXE") && !web)
-    StartThroughScript(services_, target, params);
-  else
-    services_.shell.Open(target, params, workingFolder);
+  if ((ext == L".MSI" || ext == L".EXE") && !web) {
+    lastLaunch_ = StartThroughScript(services_, target, params);
+    return;
+  }
+  const std::intptr_t result = services_.shell.Open(target, params, workingFolder);
+  lastLaunch_ = LaunchOutcome::Started;
+  // A refusal is told, not passed over in silence; a cancel is the user's choice.
+  if (result <= 32 && result != kShellCancelled) {
+    services_.messages.ShowError(ShellErrorText(target, result));
+    lastLaunch_ = LaunchOutcome::ShellRefused;
+  }
 }

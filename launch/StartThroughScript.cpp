@@ -45,19 +45,20 @@ std::optional<std::wstring> ConsoleFormOfScriptPath(Services& services, const st
   return std::nullopt;
 }
 
-void TellUnreadable(Services& services, const std::wstring& what) {
+LaunchOutcome TellUnreadable(Services& services, const std::wstring& what) {
   services.messages.ShowError(L"Le chemin [" + what +
                               L"] contient des caract\u00e8res que l'invite de commandes ne peut pas lire. "
                               L"Renommez le dossier ou lancez le programme directement.");
+  return LaunchOutcome::UnreadablePath;
 }
 
 }  // namespace
 
-void StartThroughScript(Services& services, const std::wstring& target, const std::wstring& parameters) {
+LaunchOutcome StartThroughScript(Services& services, const std::wstring& target, const std::wstring& parameters) {
   const std::optional<std::wstring> folder = ScriptFolderFor(services, target);
   if (!folder) {
     services.messages.ShowWarning(kLocationWarning);
-    return;
+    return LaunchOutcome::NoScriptFolder;
   }
   const std::wstring scriptName = paths::ChangeExtension(paths::NamePart(services.process.ModulePath()), L".bat");
   const std::wstring scriptPath = *folder + scriptName;
@@ -76,4 +77,5 @@ void StartThroughScript(Services& services, const std::wstring& target, const st
   // Quoted: a bare path with a blank makes Windows try its first word as a
   // program ("D:\Mes.exe" for "D:\Mes installations\...").
   services.shell.RunHidden(L"\"" + scriptPath + L"\"");
+  return LaunchOutcome::Started;
 }

@@ -44,11 +44,14 @@ public:
   virtual std::optional<std::wstring> Get(const std::wstring& name) = 0;
 };
 
+inline constexpr std::intptr_t kShellCancelled = -1;
+
 class IShell {
 public:
   virtual ~IShell() = default;
   // ShellExecute "Open" with SW_SHOWNORMAL, owned by the application's window.
-  // Returns the shell's result (above 32 means accepted).
+  // Returns the shell's result (above 32 means accepted), or kShellCancelled
+  // when the user cancelled the request (which is no failure).
   virtual std::intptr_t Open(const std::wstring& file, const std::wstring& parameters,
                              const std::wstring& folder) = 0;
   // Runs a command line with its window hidden; returns WinExec's result.

@@ -15,7 +15,7 @@ void TfMain::lProg_Click(Label& sender) {
   const bool use64 = !command64.empty() && TOSInfo::IsWow64(services_.wow64);
   const std::wstring command = use64 ? ini.ReadString(section, L"Action64", L"") : ini.ReadString(section, L"Action", L"");
 
-  const SplitCommand split = SplitAtLastBlank(command);
-  RunProgram(split.target, split.parameters, LauncherFolder());
+  const SplitCommand split = SplitEntryCommand(command);
+  RunProgram(split.target, split.parameters, LauncherFolder(), split.quoted);
   if (uMain::LaunchedList) uMain::LaunchedList->Add(entry);
 }

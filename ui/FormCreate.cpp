@@ -35,6 +35,7 @@ void TfMain::FormCreate() {
         for (int m = kRowCount; m >= count + 1; --m) HideRow(m);
     }
   } else {
+    exitCode_ = ExitCode::ConfigurationMissing;
     services_.application.Terminate();
   }
 

@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "ui/CommandLine.h"
 #include "ui/Controls.h"
+#include "ui/ExitCode.h"
 #include "ui/LaunchedEntries.h"
 
 namespace uMain {
@@ -53,7 +54,10 @@ public:
   void ToolButton2Click();
   void tmrRunProgramTimer();
 
-  void RunProgram(const std::wstring& command, const std::wstring& parameters, const std::wstring& folder);
+  // `quotedTarget`: the command was written in double quotes and is checked
+  // whole, not on its first word.
+  void RunProgram(const std::wstring& command, const std::wstring& parameters, const std::wstring& folder,
+                  bool quotedTarget = false);
 
   // Rows.
   void SetupRow(int n, int count, const std::wstring& caption, const std::wstring& tip);
@@ -70,12 +74,18 @@ public:
   const CommandLine& Arguments() const { return args_; }
   Services& Platform() { return services_; }
 
+  // What the process returns: 0 after a normal run; for an unattended
+  // launch, what became of it.
+  int ProcessExitCode() const { return static_cast<int>(exitCode_); }
+
 private:
   std::wstring ConfigurationPath() const;
 
   Services& services_;
   CommandLine args_;
   std::vector<Control*> children_;
+  LaunchOutcome lastLaunch_ = LaunchOutcome::Started;
+  ExitCode exitCode_ = ExitCode::Ok;
   int clientWidth_ = 678;
   int clientHeight_ = 749;
 };

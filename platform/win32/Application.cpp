@@ -9,12 +9,9 @@
 
 namespace {
 
-int RunMessageLoop() {
+void RunMessageLoop() {
   MSG message{};
-  for (;;) {
-    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got == 0) return static_cast<int>(message.wParam);
-    if (got < 0) return 1;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -50,5 +47,6 @@ int RunLauncher(HINSTANCE instance) {
   window->Call([&] { form.FormCreate(); });
   window->Call([&] { form.FitRowsOnPanel(); });
   window->Show();
-  return RunMessageLoop();
+  RunMessageLoop();
+  return form.ProcessExitCode();
 }

@@ -133,7 +133,9 @@ std::intptr_t Win32Operations::Open(const std::wstring& file, const std::wstring
                                     const std::wstring& folder) {
   const HINSTANCE result =
       ::ShellExecuteW(owner_, L"Open", file.c_str(), parameters.c_str(), folder.c_str(), SW_SHOWNORMAL);
-  return reinterpret_cast<std::intptr_t>(result);
+  const auto code = reinterpret_cast<std::intptr_t>(result);
+  if (code <= 32 && ::GetLastError() == ERROR_CANCELLED) return kShellCancelled;
+  return code;
 }
 
 std::uint32_t Win32Operations::RunHidden(const std::wstring& commandLine) {

@@ -121,10 +121,12 @@ TEST_F(Activation, AutomaticLaunchClicksTheNamedRowThenEnds) {
     const wchar_t* arg2;
     bool launched;
     int terminates;
+    ExitCode exit;
   } cases[] = {
-      {L"2", true, 1}, {L"0x2", true, 1}, {L"$2", true, 1},
-      {L"x", false, 2},   // not a number: the end is requested, number 0 names no row
-      {L"0", false, 1}, {L"11", false, 1},
+      {L"2", true, 1, ExitCode::Ok}, {L"0x2", true, 1, ExitCode::Ok}, {L"$2", true, 1, ExitCode::Ok},
+      {L"x", false, 2, ExitCode::NotANumber},  // the end is requested, and number 0 names no row
+      {L"0", false, 1, ExitCode::NoSuchRow}, {L"11", false, 1, ExitCode::NoSuchRow},
+      {L"5", false, 1, ExitCode::TargetMissing},  // an unfilled row opens section Programme_0
   };
   Configure(L"setup32.exe", L"");
   for (const auto& c : cases) {
@@ -137,7 +139,43 @@ TEST_F(Activation, AutomaticLaunchClicksTheNamedRowThenEnds) {
     EXPECT_FALSE(automatic.tmrRunProgram.Enabled());
     EXPECT_EQ(!platform.written.empty(), c.launched) << ::testing::PrintToString(std::wstring(c.arg2));
     EXPECT_EQ(platform.terminates, c.terminates) << ::testing::PrintToString(std::wstring(c.arg2));
+    EXPECT_EQ(automatic.ProcessExitCode(), static_cast<int>(c.exit)) << ::testing::PrintToString(std::wstring(c.arg2));
   }
+}
+
+TEST_F(Activation, ExitCodesTellWhatBecameOfTheLaunch) {
+  const struct {
+    const wchar_t* action;
+    DriveType drive;
+    std::uint32_t writeError;
+    std::intptr_t shellResult;
+    ExitCode exit;
+  } cases[] = {
+      {L"setup32.exe", DriveType::Fixed, 0, 42, ExitCode::Ok},
+      {L"absent.exe", DriveType::Fixed, 0, 42, ExitCode::TargetMissing},
+      {L"setup32.exe", DriveType::CdRom, 0, 42, ExitCode::NoScriptFolder},  // no TEMP, no TMP
+      {L"setup32.exe", DriveType::Fixed, 5, 42, ExitCode::ScriptNotWritten},
+      {L"http://example.org/", DriveType::Fixed, 0, 42, ExitCode::Ok},
+      {L"http://example.org/", DriveType::Fixed, 0, 31, ExitCode::ShellRefused},
+      {L"http://example.org/", DriveType::Fixed, 0, kShellCancelled, ExitCode::Ok},
+  };
+  for (const auto& c : cases) {
+    Configure(c.action, L"");
+    platform.driveTypes[L"D:"] = c.drive;
+    platform.writeError = c.writeError;
+    platform.shellResult = c.shellResult;
+    TfMain automatic(platform.services, CommandLine(L"launcher.exe start.ini 2"));
+    automatic.FormCreate();
+    try {
+      automatic.tmrRunProgramTimer();
+    } catch (const InOutFailure&) {
+    }
+    EXPECT_EQ(automatic.ProcessExitCode(), static_cast<int>(c.exit)) << ::testing::PrintToString(std::wstring(c.action));
+  }
+  TfMain missing(platform.services, CommandLine(L"launcher.exe absent.ini"));
+  missing.FormCreate();
+  EXPECT_EQ(missing.ProcessExitCode(), static_cast<int>(ExitCode::ConfigurationMissing));
+  EXPECT_EQ(form.ProcessExitCode(), 0) << "a menu that opened and closed normally";
 }
 
 TEST_F(Activation, AutomaticLaunchStaysOpenWhenTheClickRaises) {
@@ -148,6 +186,7 @@ TEST_F(Activation, AutomaticLaunchStaysOpenWhenTheClickRaises) {
   platform.terminates = 0;
   EXPECT_THROW(automatic.tmrRunProgramTimer(), Failure);
   EXPECT_EQ(platform.terminates, 0);
+  EXPECT_EQ(automatic.ProcessExitCode(), static_cast<int>(ExitCode::Failure));
   EXPECT_FALSE(automatic.tmrRunProgram.Enabled());
 }
 

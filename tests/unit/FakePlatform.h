@@ -32,6 +32,7 @@ public:
   std::map<std::wstring, std::wstring> variables;  // upper-cased names
   std::map<std::wstring, std::wstring> shortPaths;
   std::uint32_t writeError = 0;
+  std::intptr_t shellResult = 42;
   Wow64Answer wow64 = Wow64Answer::No;
   std::wstring modulePath = L"D:\\menu\\launcher.exe";
 
@@ -96,7 +97,7 @@ public:
   }
   std::intptr_t Open(const std::wstring& file, const std::wstring& parameters, const std::wstring& folder) override {
     shellRequests.push_back({file, parameters, folder});
-    return 42;
+    return shellResult;
   }
   std::uint32_t RunHidden(const std::wstring& commandLine) override {
     hiddenRuns.push_back(commandLine);

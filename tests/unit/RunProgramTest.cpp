@@ -99,6 +99,22 @@ TEST_F(RunProgramDecisions, WebAddressesGoToTheShellUntested) {
   }
 }
 
+TEST_F(RunProgramDecisions, AShellRefusalIsToldACancelIsNot) {
+  platform.existingFiles.insert(L"C:\\a\\guide.pdf");
+  platform.shellResult = 31;
+  form.RunProgram(L"C:\\a\\guide.pdf", L"", kFolder);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_TRUE(platform.messages[0].error);
+  EXPECT_EQ(platform.messages[0].text,
+            L"Impossible d'ouvrir [C:\\a\\guide.pdf] : aucune application n'est associ\u00e9e \u00e0 ce type de fichier.");
+  EXPECT_FALSE(platform.waitCursor);
+
+  platform.messages.clear();
+  platform.shellResult = kShellCancelled;
+  form.RunProgram(L"C:\\a\\guide.pdf", L"", kFolder);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(RunProgramDecisions, LongCommandsAreCutAt255) {
   const std::wstring longName = L"C:\\" + std::wstring(296, L'a') + L".pdf";
   const std::wstring cut = longName.substr(0, 255);

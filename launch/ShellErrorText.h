@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The message shown when the shell cannot open `target`, by its result code.
+std::wstring ShellErrorText(const std::wstring& target, std::intptr_t result);
