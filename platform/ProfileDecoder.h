@@ -14,17 +14,25 @@ enum class ProfileEncoding {
   Ansi,      // anything else: the ANSI code page, as always
 };
 
+// Valid UTF-8 is strict: no overlong forms, no surrogates, nothing above
+// U+10FFFF. A pure ASCII file is Ansi (both read it the same).
 ProfileEncoding DetectProfileEncoding(std::string_view bytes);
 
-// The text of a profile file: UTF-16 and UTF-8 decoded, ANSI decoded as
+// The text of a profile file: UTF-16 and UTF-8 decoded (a byte-order mark
+// dropped, a malformed sequence read as U+FFFD), ANSI decoded as
 // Windows-1252 (what the ANSI code page is on Western European systems).
+// Characters above U+FFFF become surrogate pairs where wchar_t is 16 bits.
 std::wstring DecodeProfileBytes(std::string_view bytes, ProfileEncoding encoding);
 
-// A parsed profile with the profile reader's rules: section and key names
-// match without regard to case, the first of duplicate sections and keys
-// wins, blanks around names and values are dropped, one matching pair of
-// double or single quotes around a value is removed, values are cut at 2047
-// characters.
+// A parsed profile with the profile reader's rules: lines end at CR or LF;
+// "[name]" starts a section (the name runs to the last "]"); "key=value"
+// lines, other lines and ";" comment lines are ignored, keys before the
+// first section too; a ";" after a value is part of it. Section and key
+// names match without regard to case (a..z and the Latin-1 letters), the
+// first of duplicate sections and keys wins (a key only in a later section
+// of the same name is not seen), blanks and tabs around names and values are
+// dropped, one matching pair of double or single quotes around a value is
+// removed, values are cut at 2047 characters.
 class ProfileText {
 public:
   static ProfileText Parse(std::wstring_view text);
@@ -41,5 +49,6 @@ private:
     std::wstring name;
     std::vector<Entry> entries;
   };
+  const Section* FindSection(std::wstring_view name) const;
   std::vector<Section> sections_;
 };

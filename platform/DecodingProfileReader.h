@@ -1,0 +1,21 @@
+// The profile reader the launcher uses: files saved as UTF-8 (with or
+// without a byte-order mark) are decoded and read here; every other file goes
+// to the system's reader, so ANSI and UTF-16 files read exactly as before.
+#pragma once
+
+#include "platform/FileBytes.h"
+#include "platform/Services.h"
+
+class DecodingProfileReader final : public IProfileReader {
+public:
+  DecodingProfileReader(IFileBytes& files, IProfileReader& system) : files_(files), system_(system) {}
+
+  // The file is read again at every call: it is small, and an edit made while
+  // the menu is open counts at the next click, as with the system reader.
+  std::wstring ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                          const std::wstring& fallback) override;
+
+private:
+  IFileBytes& files_;
+  IProfileReader& system_;
+};
