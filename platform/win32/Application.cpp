@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include "platform/DecodingProfileReader.h"
 #include "platform/win32/MainWindow.h"
+#include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32Operations.h"
 #include "platform/win32/Win32Ui.h"
 #include "ui/uMain.h"
@@ -24,10 +26,13 @@ int RunLauncher(HINSTANCE instance) {
   InitCommonControlsEx(&controls);
 
   Win32Operations operations;
+  // UTF-8 files are decoded by us; the others go to the system's reader.
+  Win32FileBytes fileBytes;
+  DecodingProfileReader profile{fileBytes, operations};
   Win32Messages messages;
   Win32Application application;
   Win32WaitCursor waitCursor;
-  Services services{operations, operations, operations, operations, operations,
+  Services services{profile,    operations, operations, operations, operations,
                     messages,   application, waitCursor, operations, operations};
   TfMain form(services, CommandLine(GetCommandLineW()));
 
