@@ -1,0 +1,17 @@
+// launcher-check's command line and output, apart from the system: the entry
+// point hands in the arguments and a file probe and writes what comes back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "check/FileProbe.h"
+
+struct CheckOutput {
+  int status = 0;  // 0 no error, 1 an error in the menu, 2 a usage error
+  std::wstring out, err;
+};
+
+// `args` without the program name. `separator` is the system's folder
+// separator, appended to a menu folder given without one.
+CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, wchar_t separator);

@@ -1,0 +1,92 @@
+// The checker's analysis of a menu: what the launcher will do with each entry
+// of a configuration file, and the traps it falls into, as a plain report
+// that the text and JSON outputs only print.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/FileProbe.h"
+#include "platform/ProfileDecoder.h"
+
+// One warning or error: a stable code for scripts, and a sentence for people.
+struct Finding {
+  std::string code;
+  std::wstring message;
+};
+
+enum class LaunchMethod { Script, Shell };
+
+enum class TargetState {
+  Found,
+  Missing,
+  Folder,
+  OutsideDates,  // there, but with a last-write date the launcher's test refuses
+  NotChecked,    // a web address, an absolute path or an empty command
+};
+
+// What becomes of one command (the 32-bit or the 64-bit one).
+struct CommandReport {
+  std::wstring command;
+  std::wstring target;      // after the launcher's split, quotes removed
+  std::wstring parameters;
+  bool quoted = false;      // the target was written in double quotes
+  bool web = false;
+  bool absolute = false;    // a drive, UNC or rooted path: depends on the machine that runs the menu
+  std::wstring checked;     // what the launcher's existence test looks at, relative to its folder
+  TargetState state = TargetState::NotChecked;
+  LaunchMethod method = LaunchMethod::Shell;
+};
+
+struct EntryReport {
+  int number = 0;
+  bool sectionPresent = false;
+  bool hasRow = false;
+  std::wstring title, hint, action, action64;
+  CommandReport command32;
+  CommandReport command64;  // the same as command32 when Action64 is not set
+  std::vector<Finding> warnings, errors;
+};
+
+struct SkinReport {
+  std::wstring value;  // as written in the file
+  bool usable = false;
+  int width = 0, height = 0;
+};
+
+struct MenuReport {
+  std::wstring file;    // the configuration file's path
+  std::wstring folder;  // the launcher folder
+  bool read = false;    // false: the file is missing or unreadable, nothing else is known
+  ProfileEncoding encoding = ProfileEncoding::Ansi;
+  bool highBytes = false;  // the file holds bytes above 127
+  std::wstring title;
+  std::optional<std::int32_t> count;  // NbProgs when it is a valid integer
+  std::optional<SkinReport> skin;
+  std::vector<EntryReport> entries;  // 1 .. min(count, kListedEntries)
+  std::vector<Finding> warnings, errors;
+
+  bool HasErrors() const;
+  std::size_t WarningCount() const;
+  std::size_t ErrorCount() const;
+};
+
+// Entries past this are not listed (a count near 2^31 is a typing slip).
+inline constexpr int kListedEntries = 100;
+// Files larger than this are read only this far.
+inline constexpr std::size_t kReadLimit = 64u * 1024 * 1024;
+
+// `file` is the configuration file, `folder` the launcher folder (ending in a
+// separator, or empty for the current directory); the entries' paths are
+// looked up as folder + the path, the way the launcher joins them.
+MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wstring& folder);
+
+// Where the checker's argument points: a menu folder (start.ini in it) or a
+// configuration file (its folder is the launcher folder). `separator` is the
+// one appended to a folder that does not end in one.
+struct MenuLocation {
+  std::wstring file, folder;
+};
+MenuLocation LocateMenu(const std::wstring& argument, bool isFolder, wchar_t separator);

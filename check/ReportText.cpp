@@ -1,0 +1,90 @@
+#include "check/ReportText.h"
+
+namespace {
+
+std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
+std::wstring OrNone(const std::wstring& s) { return s.empty() ? L"(none)" : s; }
+
+std::wstring EncodingText(const MenuReport& r) {
+  switch (r.encoding) {
+    case ProfileEncoding::Utf16Bom: return L"UTF-16 with byte-order mark";
+    case ProfileEncoding::Utf8Bom: return L"UTF-8 with byte-order mark";
+    case ProfileEncoding::Utf8: return L"UTF-8 without byte-order mark (guessed)";
+    case ProfileEncoding::Ansi: break;
+  }
+  return r.highBytes ? L"ANSI code page (Windows-1252 assumed)" : L"ANSI code page (ASCII only)";
+}
+
+std::wstring StateText(const CommandReport& c) {
+  if (c.web) return L"web address, not checked";
+  if (c.command.empty()) return L"empty command";
+  if (c.absolute) return L"absolute path, not checked";
+  switch (c.state) {
+    case TargetState::Found: return L"found in the launcher folder";
+    case TargetState::Missing: return L"MISSING from the launcher folder";
+    case TargetState::Folder: return L"a FOLDER, not a file";
+    case TargetState::OutsideDates: return L"found, but its date hides it from the launcher";
+    case TargetState::NotChecked: break;
+  }
+  return L"not checked";
+}
+
+std::wstring CommandText(const CommandReport& c) {
+  std::wstring out = L"target " + Quoted(c.target) + (c.quoted ? L" (quoted)" : L"") + L", parameters " +
+                     (c.parameters.empty() ? L"(none)" : Quoted(c.parameters)) + L"\n";
+  out += L"             " + StateText(c) + L", " +
+         (c.method == LaunchMethod::Script ? L"started through the script" : L"opened by the shell") + L"\n";
+  return out;
+}
+
+std::wstring Findings(const std::vector<Finding>& warnings, const std::vector<Finding>& errors,
+                      const std::wstring& indent) {
+  std::wstring out;
+  for (const Finding& f : errors)
+    out += indent + L"error [" + std::wstring(f.code.begin(), f.code.end()) + L"]: " + f.message + L"\n";
+  for (const Finding& f : warnings)
+    out += indent + L"warning [" + std::wstring(f.code.begin(), f.code.end()) + L"]: " + f.message + L"\n";
+  return out;
+}
+
+std::wstring Plural(std::size_t n, const wchar_t* word) {
+  return std::to_wstring(n) + L" " + word + (n == 1 ? L"" : L"s");
+}
+
+}  // namespace
+
+std::wstring ReportText(const MenuReport& r) {
+  std::wstring out = L"Configuration file: " + r.file + L"\n";
+  out += L"Launcher folder:    " + (r.folder.empty() ? std::wstring(L"(current directory)") : r.folder) + L"\n";
+  if (r.read) {
+    out += L"Encoding:           " + EncodingText(r) + L"\n";
+    out += L"Title:              " + r.title + L"\n";
+    out += L"Entries (NbProgs):  " + (r.count ? std::to_wstring(*r.count) : std::wstring(L"(not a number)")) + L"\n";
+    if (r.skin) {
+      out += L"Skin:               " + r.skin->value;
+      if (r.skin->usable)
+        out += L", " + std::to_wstring(r.skin->width) + L" x " + std::to_wstring(r.skin->height) + L", usable";
+      else
+        out += L", NOT usable";
+      out += L"\n";
+    } else {
+      out += L"Skin:               (built-in artwork)\n";
+    }
+  }
+  out += Findings(r.warnings, r.errors, L"");
+
+  for (const EntryReport& e : r.entries) {
+    out += L"\nEntry " + std::to_wstring(e.number) + L": " + (e.title.empty() ? L"(no title)" : e.title) + L"\n";
+    out += L"  Hint:      " + OrNone(e.hint) + L"\n";
+    out += L"  Action:    " + OrNone(e.action) + L"\n";
+    out += L"  Action64:  " + (e.action64.empty() ? std::wstring(L"(not set)") : e.action64) + L"\n";
+    out += L"  32-bit:    " + CommandText(e.command32);
+    out += L"  64-bit:    " + (e.action64.empty() ? std::wstring(L"as 32-bit\n") : CommandText(e.command64));
+    out += Findings(e.warnings, e.errors, L"  ");
+  }
+
+  const std::size_t errors = r.ErrorCount();
+  out += L"\nResult: " + Plural(errors, L"error") + L", " + Plural(r.WarningCount(), L"warning") +
+         (errors ? L": this menu will not work as it stands\n" : L"\n");
+  return out;
+}

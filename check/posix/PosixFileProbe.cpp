@@ -1,0 +1,131 @@
+// The checker's file probe on a Linux build machine: Windows paths of a menu
+// are found on a case-sensitive file system by matching each name without
+// regard to case, the way Windows will find them on the medium.
+#include "check/posix/PosixFileProbe.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "check/Utf8.h"
+
+namespace {
+
+bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
+
+// Windows compares names by upper-casing them; a..z and the Latin-1 letters
+// cover the names a medium uses.
+wchar_t Fold(wchar_t c) {
+  if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - 0x20);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<wchar_t>(c - 0x20);
+  return c;
+}
+
+// "*" and "?" as FindFirstFile takes them, without regard to case.
+bool Matches(std::wstring_view pattern, std::wstring_view name) {
+  if (pattern.empty()) return name.empty();
+  if (pattern[0] == L'*') {
+    for (std::size_t skip = 0; skip <= name.size(); ++skip)
+      if (Matches(pattern.substr(1), name.substr(skip))) return true;
+    return false;
+  }
+  if (name.empty()) return false;
+  if (pattern[0] != L'?' && Fold(pattern[0]) != Fold(name[0])) return false;
+  return Matches(pattern.substr(1), name.substr(1));
+}
+
+// The entry of `folder` that `name` designates: the exact spelling first,
+// else the first entry that matches.
+std::optional<std::string> FindEntry(const std::string& folder, const std::wstring& name, bool wildcards) {
+  const std::string exact = ToUtf8(name);
+  if (!wildcards) {
+    struct stat st{};
+    if (lstat((folder + exact).c_str(), &st) == 0) return exact;
+  }
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
+  if (!dir) return std::nullopt;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string found = entry->d_name;
+    if (found == "." || found == "..") continue;
+    if (Matches(name, FromUtf8(found))) return found;
+  }
+  return std::nullopt;
+}
+
+// The real path of a Windows-style path, name by name; nothing when a name
+// is not there.
+std::optional<std::string> Resolve(const std::wstring& path) {
+  std::string real;
+  std::size_t at = 0;
+  if (!path.empty() && IsSeparator(path[0])) {
+    real = "/";
+    at = 1;
+  }
+  std::vector<std::size_t> depths;  // length of `real` before each name, for ".."
+  while (at <= path.size()) {
+    std::size_t end = at;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    const std::wstring name = path.substr(at, end - at);
+    const bool last = end >= path.size();
+    at = end + 1;
+    if (name.empty() || name == L".") {
+      if (last) break;
+      continue;
+    }
+    if (name == L"..") {
+      if (!depths.empty()) {
+        real.resize(depths.back());
+        depths.pop_back();
+      } else {
+        real += "../";
+      }
+      continue;
+    }
+    const bool wildcards = last && name.find_first_of(L"*?") != std::wstring::npos;
+    const std::optional<std::string> found = FindEntry(real, name, wildcards);
+    if (!found) return std::nullopt;
+    depths.push_back(real.size());
+    real += *found;
+    if (!last) real += "/";
+  }
+  if (real.empty()) real = ".";
+  return real;
+}
+
+}  // namespace
+
+FoundKind PosixFileProbe::Find(const std::wstring& path) {
+  const std::optional<std::string> real = Resolve(path);
+  struct stat st{};
+  if (!real || stat(real->c_str(), &st) != 0) return FoundKind::Nothing;
+  if (S_ISDIR(st.st_mode)) return FoundKind::Folder;
+  // The launcher's test takes the local last-write time as a DOS date.
+  std::tm local{};
+  const std::time_t when = st.st_mtime;
+  if (!localtime_r(&when, &local)) return FoundKind::FileOutsideDates;
+  const int year = local.tm_year + 1900;
+  return year >= 1980 && year <= 2107 ? FoundKind::File : FoundKind::FileOutsideDates;
+}
+
+bool PosixFileProbe::IsFolder(const std::wstring& path) { return Find(path) == FoundKind::Folder; }
+
+std::optional<std::string> PosixFileProbe::ReadBytes(const std::wstring& path, std::size_t limit) {
+  const std::optional<std::string> real = Resolve(path);
+  struct stat st{};
+  if (!real || stat(real->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+  std::ifstream in(*real, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  char chunk[65536];
+  while (bytes.size() < limit && in) {
+    in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - bytes.size())));
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}

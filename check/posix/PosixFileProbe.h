@@ -1,0 +1,10 @@
+#pragma once
+
+#include "check/FileProbe.h"
+
+class PosixFileProbe final : public IFileProbe {
+public:
+  FoundKind Find(const std::wstring& path) override;
+  bool IsFolder(const std::wstring& path) override;
+  std::optional<std::string> ReadBytes(const std::wstring& path, std::size_t limit) override;
+};
