@@ -179,7 +179,9 @@ Run Measure(const Case& c, ScreenReader& screen) {
       memory.cb = sizeof(memory);
       if (GetProcessMemoryInfo(process.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory))) {
         run.peakWorkingSet = static_cast<double>(memory.PeakWorkingSetSize);
-        run.privateBytes = static_cast<double>(memory.PrivateUsage);
+        // Wine leaves PrivateUsage at zero; PagefileUsage is the same commit
+        // charge on Windows and is filled in by Wine.
+        run.privateBytes = static_cast<double>(memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage);
       }
     }
     TerminateProcess(process.hProcess, 0);

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Turns the raw benchmark outputs into the table tools/bench.sh prints.
+
+report.py HARNESS_OUTPUT RSRC_SIZES LAUNCHER_EXE HOVER_JSON ASSETS_DIR
+"""
+
+import json
+import os
+import sys
+
+# Start-up breakdown: each step adds one piece of the launcher's start-up work
+# to the bare window (see bare_window.cpp).
+STEPS = [
+    ("bare", "bare window (floor)"),
+    ("steps", "+ launcher's manifest (comctl32 v6 context)"),
+    ("shell32", "+ shell32.dll loaded"),
+    ("comctl", "+ comctl32 loaded, InitCommonControlsEx"),
+    ("toolbar", "+ tool bar with glyph image lists"),
+    ("tips", "+ tool-tip control, 4 tools"),
+    ("text", "+ fonts, title and 4 captions, off-screen buffer"),
+    ("launcher", "launcher.exe, example menu"),
+]
+
+
+def harness_results(path):
+    results = {}
+    for line in open(path, encoding="utf-8", errors="replace"):
+        fields = line.split()
+        if not fields or fields[0] != "result":
+            continue
+        values = dict(f.split("=", 1) for f in fields[2:])
+        results[fields[1]] = {k: (float(v) if k not in ("mode",) else v) for k, v in values.items()}
+    return results
+
+
+def kb(n):
+    return f"{n / 1024:,.0f} KB"
+
+
+def mb(n):
+    return f"{n / (1024 * 1024):.1f} MB"
+
+
+def ratio(a, b):
+    return a / b if b else float("nan")
+
+
+def verdict(ok):
+    return "met" if ok else "**missed**"
+
+
+def main(harness_path, rsrc_path, exe_path, hover_path, assets_dir):
+    r = harness_results(harness_path)
+    rsrc = dict(line.split() for line in open(rsrc_path))
+    rsrc = {k: int(v) for k, v in rsrc.items()}
+    hover = {b["name"]: b for b in json.load(open(hover_path))["benchmarks"]}
+    exe_size = os.path.getsize(exe_path)
+    artwork = rsrc.get("RT_BITMAP", 0) + rsrc.get("RT_ICON", 0) + rsrc.get("RT_GROUP_ICON", 0)
+    files = sorted(f for f in os.listdir(assets_dir) if f.endswith((".bmp", ".ico")))
+    file_bytes = sum(os.path.getsize(os.path.join(assets_dir, f)) for f in files)
+
+    launcher, bare = r.get("launcher", {}), r.get("bare", {})
+    noconfig, empty = r.get("noconfig", {}), r.get("empty", {})
+    runs = int(launcher.get("ok", 0))
+    rows = []
+
+    def row(figure, ours, floor, rat, target, met):
+        rows.append(f"| {figure} | {ours} | {floor} | {rat} | {target} | {met} |")
+
+    s_l, s_b = launcher.get("paint_ms", 0), bare.get("paint_ms", 0)
+    row(f"start-up to first complete frame, median of {runs}", f"{s_l:.1f} ms", f"{s_b:.1f} ms",
+        f"{ratio(s_l, s_b):.2f}x", "within 1.10x", verdict(ratio(s_l, s_b) <= 1.10))
+    e_l, e_b = noconfig.get("exit_ms", 0), empty.get("exit_ms", 0)
+    row("missing configuration: start to exit, median", f"{e_l:.1f} ms", f"{e_b:.1f} ms (empty program)",
+        f"{ratio(e_l, e_b):.2f}x", "-", "-")
+    p_l, p_b = launcher.get("peak_ws", 0), bare.get("peak_ws", 0)
+    row("peak working set after start-up", mb(p_l), mb(p_b), f"{ratio(p_l, p_b):.2f}x", "within 1.25x",
+        verdict(ratio(p_l, p_b) <= 1.25))
+    v_l, v_b = launcher.get("private", 0), bare.get("private", 0)
+    row("private bytes after start-up", mb(v_l), mb(v_b), f"{ratio(v_l, v_b):.2f}x", "-", "-")
+    row("launcher.exe on disk, with the artwork", kb(exe_size), "-", "-", "under 300 KB",
+        verdict(exe_size < 300 * 1024))
+    row("  of which the artwork (RT_BITMAP + RT_ICON + RT_GROUP_ICON)", kb(artwork), "-", "-", "-", "-")
+    row("  of which the rest (code, data, manifest, version)", kb(exe_size - artwork), "-", "-", "-", "-")
+    row("  .rsrc section (objdump -h)", kb(rsrc.get(".rsrc", 0)), "-", "-", "-", "-")
+    for name, label, moves in (
+            ("BM_BackgroundMove_NothingChanges", "hover: move over the background, nothing changes", 1),
+            ("BM_BackgroundMove_NothingChanges_TwoLaunched", "hover: the same, two entries launched", 1),
+            ("BM_EnterRowThenBackground_OneRowChanges", "hover: enter a row, then the background (2 moves)", 2)):
+        b = hover.get(name)
+        if not b:
+            continue
+        per_move = b["real_time"] / moves
+        unit = b.get("time_unit", "ns")
+        repaints = b.get("repaints/move", float("nan"))
+        target, met = ("0 repaints", verdict(repaints == 0)) if moves == 1 else ("-", "-")
+        row(label, f"{per_move:.0f} {unit}/move, {repaints:g} repaints/move", "-", "-", target, met)
+
+    print("| Figure | launcher | floor | ratio | target | |")
+    print("| --- | --- | --- | --- | --- | --- |")
+    print("\n".join(rows))
+    print()
+    print(f"Artwork files embedded: {', '.join(files)} = {kb(file_bytes)} on disk.")
+    print()
+    print("Start-up breakdown (median ms from process start; each step adds to the one above):")
+    print()
+    print("| Program | window visible | first frame | step | peak working set |")
+    print("| --- | --- | --- | --- | --- |")
+    previous = None
+    for key, label in STEPS:
+        x = r.get(key)
+        if not x:
+            continue
+        step = f"{x['paint_ms'] - previous:+.1f} ms" if previous is not None else "-"
+        print(f"| {label} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {step} | {mb(x['peak_ws'])} |")
+        previous = x["paint_ms"]
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:6])

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Benchmarks: builds what they need, measures under Wine on a private Xvfb
+# (start-up, missing-configuration exit, memory), reads launcher.exe's size
+# and runs the hover pass natively, then prints one table. The figures are
+# printed beside their targets; no figure fails the run.
+#   BENCH_RUNS=N  runs per program (default 15)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+runs=${BENCH_RUNS:-15}
+win=$root/build/bench-win32
+native=$root/build/bench-native
+prefix=$root/build/bench-prefix
+out=$win/bench-results
+mkdir -p "$out"
+
+echo "Building..." >&2
+bash tools/wine-prefix.sh "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all
+cmake -S . -B "$win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$prefix;WINEDEBUG=-all;wine" \
+  >"$out/configure-win32.log" 2>&1 || { tail -n 30 "$out/configure-win32.log"; exit 1; }
+cmake --build "$win" --target example bench_harness bare_window bare_steps empty_program >"$out/build-win32.log" 2>&1 ||
+  { grep -E 'error' "$out/build-win32.log" | head -n 30; exit 1; }
+cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_SANITIZE=OFF -DLAUNCHER_TESTS=OFF \
+  -DLAUNCHER_BENCH=ON >"$out/configure-native.log" 2>&1 || { tail -n 30 "$out/configure-native.log"; exit 1; }
+cmake --build "$native" --target hover_bench >"$out/build-native.log" 2>&1 ||
+  { grep -E 'error' "$out/build-native.log" | head -n 30; exit 1; }
+
+# The missing-configuration path: the launcher alone in a folder.
+noconfig=$win/bench-noconfig
+mkdir -p "$noconfig"
+cp -f "$win/example/launcher.exe" "$noconfig/launcher.exe"
+rm -f "$noconfig/start.ini"
+
+xvfb_pid=""
+cleanup() {
+  wineserver -k </dev/null >/dev/null 2>&1 || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r display_number <&3
+export DISPLAY=":$display_number"
+wineserver -p </dev/null >/dev/null 2>&1
+wine cmd /c exit </dev/null >/dev/null 2>&1
+
+echo "Measuring under Wine on $DISPLAY ($runs runs of each program, interleaved)..." >&2
+W=$(winepath -w "$win")
+steps="$W\\bench\\bare_steps.exe"
+wine "$win/bench/bench_harness.exe" "$runs" \
+  "paint|bare|$W\\bench\\bare_window.exe" \
+  "paint+rows|launcher|$W\\example\\launcher.exe" \
+  "paint|steps|$steps" \
+  "paint|shell32|$steps|/shell32" \
+  "paint|comctl|$steps|/shell32 /comctl" \
+  "paint|toolbar|$steps|/shell32 /comctl /toolbar" \
+  "paint|tips|$steps|/shell32 /comctl /toolbar /tips" \
+  "paint+rows|text|$steps|/shell32 /comctl /toolbar /tips /text /buffer" \
+  "exit|noconfig|$W\\bench-noconfig\\launcher.exe" \
+  "exit|empty|$W\\bench\\empty_program.exe" \
+  </dev/null >"$out/harness.txt" 2>"$out/harness-errors.txt" || true
+tr -d '\r' <"$out/harness.txt" >"$out/harness.log"
+
+echo "Hover pass (native)..." >&2
+"$native/bench/hover_bench" --benchmark_format=json --benchmark_min_time=0.2 >"$out/hover.json" 2>"$out/hover-errors.txt"
+
+python3 bench/rsrc_sizes.py "$win/example/launcher.exe" >"$out/rsrc.txt"
+echo
+python3 bench/report.py "$out/harness.log" "$out/rsrc.txt" "$win/example/launcher.exe" "$out/hover.json" assets
+echo
+echo "Raw figures: $out (harness.log: one line per run)."
