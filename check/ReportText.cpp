@@ -15,26 +15,28 @@ std::wstring EncodingText(const MenuReport& r) {
   return r.highBytes ? L"ANSI code page (Windows-1252 assumed)" : L"ANSI code page (ASCII only)";
 }
 
-std::wstring StateText(const CommandReport& c) {
-  if (c.web) return L"web address, not checked";
-  if (c.command.empty()) return L"empty command";
-  if (c.absolute) return L"absolute path, not checked";
+std::wstring Method(const CommandReport& c) {
+  return c.method == LaunchMethod::Script ? L"started through the script" : L"opened by the shell";
+}
+
+// Where the target stands and what a click does with it.
+std::wstring Outcome(const CommandReport& c) {
+  if (c.command.empty()) return L"empty command: nothing is started";
+  if (c.web) return L"web address, not checked, " + Method(c);
+  if (c.absolute) return L"absolute path, not checked, " + Method(c);
   switch (c.state) {
-    case TargetState::Found: return L"found in the launcher folder";
-    case TargetState::Missing: return L"MISSING from the launcher folder";
-    case TargetState::Folder: return L"a FOLDER, not a file";
-    case TargetState::OutsideDates: return L"found, but its date hides it from the launcher";
+    case TargetState::Found: return L"found in the launcher folder, " + Method(c);
+    case TargetState::Missing: return L"MISSING from the launcher folder: nothing is started";
+    case TargetState::Folder: return L"a FOLDER, not a file: nothing is started";
+    case TargetState::OutsideDates: return L"there, but its date HIDES it from the launcher: nothing is started";
     case TargetState::NotChecked: break;
   }
-  return L"not checked";
+  return L"not checked, " + Method(c);
 }
 
 std::wstring CommandText(const CommandReport& c) {
-  std::wstring out = L"target " + Quoted(c.target) + (c.quoted ? L" (quoted)" : L"") + L", parameters " +
-                     (c.parameters.empty() ? L"(none)" : Quoted(c.parameters)) + L"\n";
-  out += L"             " + StateText(c) + L", " +
-         (c.method == LaunchMethod::Script ? L"started through the script" : L"opened by the shell") + L"\n";
-  return out;
+  return L"target " + Quoted(c.target) + (c.quoted ? L" (quoted)" : L"") + L", parameters " +
+         (c.parameters.empty() ? L"(none)" : Quoted(c.parameters)) + L"\n             " + Outcome(c) + L"\n";
 }
 
 std::wstring Findings(const std::vector<Finding>& warnings, const std::vector<Finding>& errors,

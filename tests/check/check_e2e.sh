@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# launcher-check on a real folder tree: a menu in Windows-1252 with every
+# trap, a clean menu in UTF-8 without byte-order mark, a good skin and a
+# broken one, real target files. Checks the text report, the JSON document
+# and the exit status.
+#   check_e2e.sh LAUNCHER_CHECK            the native program
+#   check_e2e.sh --wine LAUNCHER_CHECK_EXE  the Windows program under Wine
+#                                          (WINEPREFIX must be set)
+set -euo pipefail
+
+wine=0
+if [ "${1:-}" = --wine ]; then
+  wine=1
+  shift
+  : "${WINEPREFIX:?WINEPREFIX must name the test prefix}"
+fi
+checker=${1:?usage: check_e2e.sh [--wine] LAUNCHER_CHECK}
+
+work=$(mktemp -d)
+trap '[ -n "${KEEP_CHECK_TREE:-}" ] || rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Runs the checker on a path of the tree; sets $out and $status.
+run() {
+  local args=() a
+  for a in "$@"; do
+    if [ $wine = 1 ] && [ "${a#/}" != "$a" ]; then a="Z:${a//\//\\}"; fi
+    args+=("$a")
+  done
+  set +e
+  if [ $wine = 1 ]; then
+    out=$(WINEDEBUG=-all wine "$checker" "${args[@]}" 2>"$work/stderr")
+  else
+    out=$("$checker" "${args[@]}" 2>"$work/stderr")
+  fi
+  status=$?
+  set -e
+}
+
+expect_status() {  # expected, what
+  [ "$status" = "$1" ] || fail "$2: exit status $status, expected $1"
+}
+expect_text() {  # text, what
+  grep -qF -- "$1" <<<"$out" || fail "$2: the output lacks: $1"
+}
+
+# A w x h 24-bit bottom-up BMP, lime; `cut` bytes fewer at the end.
+bmp() {  # file w h cut
+  python3 - "$@" <<'EOF'
+import struct, sys
+path, w, h, cut = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+stride = (w * 3 + 3) // 4 * 4
+pixels = (b"\x00\xff\x00" * w + b"\x00" * (stride - w * 3)) * h
+head = b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
+info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+data = head + info + pixels
+open(path, "wb").write(data[: len(data) - cut])
+EOF
+}
+
+# --- the menu with every trap, in Windows-1252 -------------------------------
+traps=$work/traps
+mkdir -p "$traps/setup" "$traps/Mes outils" "$traps/doc" "$traps/skins"
+echo exe >"$traps/setup/setup.exe"
+echo exe >"$traps/Mes outils/setup.exe"
+echo pdf >"$traps/doc/guide.pdf"
+echo exe >"$traps/old.exe"
+touch -d 1975-06-01 "$traps/old.exe"
+long=$(printf 'a%.0s' $(seq 300))
+echo exe >"$traps/setup/${long:0:249}"  # the first 255 characters of setup\aaa...
+bmp "$traps/skins/broken.bmp" 648 739 100
+{
+  printf '[Application]\r\nTitre=Installation \xe9t\xe9\r\nNbProgs=13\r\nSkin=skins\\broken.bmp\r\n'
+  printf '[Programme_1]\r\nTitre=Propre\r\nHint=Une astuce\r\nAction=SETUP\\Setup.EXE /S\r\n'
+  printf '[Programme_2]\r\nTitre=Blanc\r\nAction=Mes outils\\setup.exe /S\r\n'
+  printf '[Programme_3]\r\nTitre=Options\r\nAction=setup\\setup.exe /S /norestart\r\n'
+  printf '[Programme_4]\r\nTitre=Vide\r\n'
+  printf '[Programme_5]\r\nTitre=Absent\r\nAction=absent\\setup.exe\r\n'
+  printf '[Programme_6]\r\nTitre=Long\r\nAction=setup\\%s.exe\r\n' "$long"
+  printf '[Programme_7]\r\nTitre=Guillemets\r\nAction="Mes outils\\setup.exe" /S /norestart\r\n'
+  printf '[Programme_8]\r\nTitre=Site\r\nAction=http://example.com/setup.exe\r\n'
+  printf '[Programme_9]\r\nTitre=Guide\r\nAction=.\\doc\\guide.pdf\r\n'
+  printf '[Programme_10]\r\nTitre=Vieux\r\nAction=old.exe\r\n'
+  printf '[Programme_11]\r\nTitre=Onze\r\nAction=setup\\setup.exe\r\n'
+  printf '[Programme_13]\r\nTitre=64\r\nAction=setup\\setup.exe\r\nAction64=setup64\\setup.exe /S\r\n'
+} >"$traps/start.ini"
+
+run "$traps"
+expect_status 1 "traps, text"
+expect_text "Encoding:           ANSI code page (Windows-1252 assumed)" "traps, text"
+expect_text "Title:              Installation été" "traps, text"
+expect_text "Skin:               skins\\broken.bmp, NOT usable" "traps, text"
+expect_text "Entry 3: Options" "traps, text"
+expect_text '  32-bit:    target "setup\setup.exe /S", parameters "/norestart"' "traps, text"
+expect_text '  32-bit:    target "Mes outils\setup.exe" (quoted), parameters "/S /norestart"' "traps, text"
+expect_text "  error [target-date]: Action: \"old.exe\" in the launcher folder has a last-write date" "traps, text"
+expect_text "Result: 4 errors," "traps, text"
+
+run --json "$traps"
+expect_status 1 "traps, JSON"
+printf %s "$out" >"$work/traps.json"
+python3 - "$work/traps.json" <<'EOF' || fail "traps, JSON: see above"
+import json, sys
+report = json.load(open(sys.argv[1], encoding="utf-8"))
+def codes(findings): return sorted(f["code"] for f in findings)
+problems = []
+def check(what, got, expected):
+    if got != expected: problems.append(f"{what}: {got!r}, expected {expected!r}")
+check("encoding", report["encoding"], "ansi")
+check("title", report["title"], "Installation \u00e9t\u00e9")
+check("count", report["count"], 13)
+check("skin", report["skin"]["usable"], False)
+check("global warnings", codes(report["warnings"]),
+      ["encoding-guessed", "more-than-ten", "sections-missing", "skin-truncated"])
+check("global errors", codes(report["errors"]), [])
+expected = {
+    1: ([], []), 2: (["blank-in-target"], ["target-missing"]), 3: (["several-switches"], []),
+    4: (["empty-action"], []), 5: ([], ["target-missing"]), 6: (["target-too-long"], []),
+    7: ([], []), 8: ([], []), 9: ([], []), 10: ([], ["target-date"]), 11: (["no-row"], []),
+    12: (["empty-action", "no-row", "no-section"], []), 13: (["no-row"], ["target-missing"]),
+}
+check("entries", [e["number"] for e in report["entries"]], list(expected))
+for e in report["entries"]:
+    warnings, errors = expected[e["number"]]
+    check(f"entry {e['number']} warnings", codes(e["warnings"]), warnings)
+    check(f"entry {e['number']} errors", codes(e["errors"]), errors)
+one, quoted, web, doc, both = (report["entries"][i] for i in (0, 6, 7, 8, 12))
+check("entry 1", (one["target32"], one["parameters32"], one["exists"], one["method"], one["hint"]),
+      ("SETUP\\Setup.EXE", "/S", True, "script", "Une astuce"))
+check("entry 7", (quoted["target32"], quoted["parameters32"], quoted["exists"], quoted["method"]),
+      ("Mes outils\\setup.exe", "/S /norestart", True, "script"))
+check("entry 8", (web["exists"], web["method"]), (None, "shell"))
+check("entry 9", (doc["exists"], doc["method"]), (True, "shell"))
+check("entry 13", (both["target32"], both["exists"], both["target64"], both["parameters64"], both["exists64"]),
+      ("setup\\setup.exe", True, "setup64\\setup.exe", "/S", False))
+for p in problems: print(p)
+sys.exit(1 if problems else 0)
+EOF
+
+# --- a clean menu in UTF-8 without byte-order mark ---------------------------
+clean=$work/clean
+mkdir -p "$clean/Installé" "$clean/Program Files/App" "$clean/skins"
+echo exe >"$clean/Installé/setup.exe"
+echo exe >"$clean/Program Files/App/setup.exe"
+bmp "$clean/skins/good.bmp" 648 739 0
+printf '[Application]\r\nTitre=Pr\xc3\xa9sentation\r\nNbProgs=2\r\nSkin=skins\\good.bmp\r\n[Programme_1]\r\nTitre=Install\xc3\xa9\r\nAction=Install\xc3\xa9\\setup.exe /S\r\n[Programme_2]\r\nTitre=App\r\nAction="Program Files\\App\\setup.exe" /S /norestart\r\n' >"$clean/menu.ini"
+
+run "$clean/menu.ini"
+expect_status 0 "clean, text"
+expect_text "Encoding:           UTF-8 without byte-order mark (guessed)" "clean, text"
+expect_text "Entry 1: Installé" "clean, text"
+expect_text "Skin:               skins\\good.bmp, 648 x 739, usable" "clean, text"
+expect_text "Result: 0 errors, 1 warning" "clean, text"
+
+run --json "$clean/menu.ini"
+expect_status 0 "clean, JSON"
+python3 -c '
+import json, sys
+r = json.loads(sys.stdin.read())
+got = (r["encoding"], r["title"], [w["code"] for w in r["warnings"]], r["skin"],
+       [(e["title"], e["exists"], e["method"], e["warnings"], e["errors"]) for e in r["entries"]])
+want = ("utf-8", "Pr\u00e9sentation", ["encoding-guessed"],
+        {"file": "skins\\good.bmp", "usable": True, "width": 648, "height": 739},
+        [("Install\u00e9", True, "script", [], []), ("App", True, "script", [], [])])
+if got != want: sys.exit(f"clean, JSON: {got!r}\n   expected {want!r}")
+' <<<"$out" || fail "clean, JSON: see above"
+
+# --- no configuration, and usage errors --------------------------------------
+run "$work"
+expect_status 1 "folder without start.ini"
+expect_text "error [file-missing]" "folder without start.ini"
+run
+expect_status 2 "no argument"
+grep -qF "Usage: launcher-check" "$work/stderr" || fail "no argument: no usage text on the error output"
+run --bogus "$traps"
+expect_status 2 "unknown option"
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "launcher-check end to end: all checks passed"
