@@ -1,0 +1,89 @@
+// The Linux file probe finds a menu's Windows paths in a real folder tree the
+// way Windows will find them on the medium.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "check/Utf8.h"
+#include "check/posix/PosixFileProbe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PosixFileProbeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "probe-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    Write("Setup/SETUP.exe", "exe");
+    Write("Setup/readme.txt", "text");
+    Write("Install\xc3\xa9/setup.exe", "exe");
+    Write("doc/Guide.PDF", "pdf");
+    Write("old.exe", "exe");
+    utimbuf old{};
+    old.actime = old.modtime = 157766400;  // 1975-01-01
+    ASSERT_EQ(utime((root_ / "old.exe").c_str(), &old), 0);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void Write(const std::string& relative, const std::string& bytes) {
+    fs::create_directories((root_ / relative).parent_path());
+    std::ofstream(root_ / relative, std::ios::binary) << bytes;
+  }
+  // The launcher folder + a Windows path, as the checker joins them.
+  std::wstring In(const std::wstring& windowsPath) const { return FromUtf8(root_.string()) + L"/" + windowsPath; }
+
+  fs::path root_;
+  PosixFileProbe probe_;
+};
+
+TEST_F(PosixFileProbeTest, FindsNamesAsWindowsDoes) {
+  const struct {
+    std::wstring path;
+    FoundKind found;
+  } cases[] = {
+      {L"setup\\setup.exe", FoundKind::File},
+      {L"SETUP\\Setup.Exe", FoundKind::File},
+      {L"setup/setup.exe", FoundKind::File},
+      {L".\\setup\\setup.exe", FoundKind::File},
+      {L"doc\\..\\setup\\.\\setup.exe", FoundKind::File},
+      {L"install\u00c9\\SETUP.EXE", FoundKind::File},  // Latin-1 letters fold too
+      {L"setup\\*.exe", FoundKind::File},
+      {L"setup\\s?tup.EXE", FoundKind::File},
+      {L"setup\\*.msi", FoundKind::Nothing},
+      {L"setup", FoundKind::Folder},
+      {L"setup\\", FoundKind::Folder},
+      {L"setup\\setup.exe\\more", FoundKind::Nothing},
+      {L"setup\\setup", FoundKind::Nothing},
+      {L"Setup\\SETUP.exe /S", FoundKind::Nothing},
+      {L"old.exe", FoundKind::FileOutsideDates},
+      {L"C:\\Windows\\notepad.exe", FoundKind::Nothing},
+      {L"", FoundKind::Folder},  // the launcher folder itself
+  };
+  for (const auto& c : cases) EXPECT_EQ(probe_.Find(In(c.path)), c.found) << ::testing::PrintToString(ToUtf8(c.path));
+}
+
+TEST_F(PosixFileProbeTest, PrefersTheExactSpelling) {
+  Write("Setup/setup.exe", "lower");  // Linux can hold both spellings
+  EXPECT_EQ(probe_.ReadBytes(In(L"Setup\\setup.exe"), 100), "lower");
+  EXPECT_EQ(probe_.ReadBytes(In(L"Setup\\SETUP.exe"), 100), "exe");
+}
+
+TEST_F(PosixFileProbeTest, ReadsBytesUpToTheLimit) {
+  EXPECT_EQ(probe_.ReadBytes(In(L"DOC\\guide.pdf"), 100), "pdf");
+  EXPECT_EQ(probe_.ReadBytes(In(L"doc\\guide.pdf"), 2), "pd");
+  EXPECT_EQ(probe_.ReadBytes(In(L"doc\\absent.pdf"), 100), std::nullopt);
+  EXPECT_EQ(probe_.ReadBytes(In(L"doc"), 100), std::nullopt);
+  EXPECT_TRUE(probe_.IsFolder(In(L"DOC")));
+  EXPECT_FALSE(probe_.IsFolder(In(L"doc\\guide.pdf")));
+}
+
+}  // namespace
