@@ -1,7 +1,5 @@
 #include "check/ReportJson.h"
 
-#include <cstdio>
-
 namespace {
 
 std::wstring String(std::wstring_view s) {
@@ -15,9 +13,10 @@ std::wstring String(std::wstring_view s) {
       case L'\t': out += L"\\t"; break;
       default:
         if (static_cast<unsigned>(c) < 0x20) {
-          wchar_t escaped[8];
-          std::swprintf(escaped, 8, L"\\u%04x", static_cast<unsigned>(c));
-          out += escaped;
+          const wchar_t* hex = L"0123456789abcdef";
+          out += L"\\u00";
+          out += hex[(c >> 4) & 0xF];
+          out += hex[c & 0xF];
         } else {
           out += c;
         }

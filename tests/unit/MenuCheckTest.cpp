@@ -435,9 +435,9 @@ TEST(MenuCheck, UsageErrors) {
 
 TEST(MenuCheck, JsonEscapesWhatItQuotes) {
   FakeProbe probe;
-  probe.File(kIni, "[Application]\r\nTitre=Le \"bon\" C:\\menu\tici\r\nNbProgs=0\r\n");
+  probe.File(kIni, "[Application]\r\nTitre=Le \"bon\" C:\\menu\tici\x01\x1f\r\nNbProgs=0\r\n");
   const std::wstring json = ReportJson(CheckMenu(probe, kIni, kFolder));
-  EXPECT_NE(json.find(L"\"title\": \"Le \\\"bon\\\" C:\\\\menu\\tici\""), std::wstring::npos) << json;
+  EXPECT_NE(json.find(L"\"title\": \"Le \\\"bon\\\" C:\\\\menu\\tici\\u0001\\u001f\""), std::wstring::npos) << json;
   EXPECT_NE(json.find(L"\"file\": \"D:\\\\menu\\\\start.ini\""), std::wstring::npos) << json;
   EXPECT_NE(json.find(L"\"count\": 0"), std::wstring::npos) << json;
   EXPECT_NE(json.find(L"\"entries\": []"), std::wstring::npos) << json;
