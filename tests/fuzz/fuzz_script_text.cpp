@@ -46,8 +46,8 @@ std::optional<std::wstring> AsCmdReadsIt(const std::wstring& line) {
 }
 
 // The pieces as the launcher can have them: paths hold no double quote and
-// no line break and fit in 259 characters; parameters come after the last
-// blank of a profile value, so they hold no blank and no line break.
+// no line break and fit in 259 characters; parameters come from one line of
+// the profile, after the target (blanks too, after a quoted target).
 std::wstring Keep(std::wstring_view s, std::wstring_view banned, std::size_t limit) {
   std::wstring out;
   for (wchar_t c : s)
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::wstring_view view(all);
   const std::wstring target = Keep(view.substr(0, first), L"\"\r\n", 259);
   const std::wstring parameters =
-      first == std::wstring::npos ? L"" : Keep(view.substr(first + 1, second - first - 1), L" \r\n", 255);
+      first == std::wstring::npos ? L"" : Keep(view.substr(first + 1, second - first - 1), L"\r\n", 255);
   const std::wstring scriptPath =
       second == std::wstring::npos ? L"C:\\launcher.bat" : Keep(view.substr(second + 1), L"\"\r\n", 259);
 
