@@ -11,6 +11,12 @@
 //   /tips     a tool-tip control with one tool per shown row
 //   /text     the title and four row captions drawn in Trebuchet MS
 //   /buffer   painting through an off-screen bitmap
+//   /late     does the comctl32 work (/comctl /toolbar /tips) only after the
+//             first frame, from a posted message
+//   /quit     ends as soon as the window is shown and painted, destroying
+//             it first (the launcher's missing-configuration path)
+//   /noappwindow  without WS_EX_APPWINDOW (no task-bar button)
+//   /nodestroy    with /quit: the process ends with its window still there
 // The floor itself is built without that code; the steps load their DLLs
 // when asked, so neither imports more than the floor needs.
 #include <windows.h>
@@ -25,6 +31,7 @@
 namespace {
 
 constexpr COLORREF kKey = RGB(0, 255, 0);
+constexpr UINT kFinishStartup = WM_APP + 1;
 constexpr int kRowTops[] = {288, 368, 448, 528};
 constexpr const wchar_t* kCaptions[] = {L"Installer l'application de &d\u00e9monstration",
                                         L"Lire le guide d'installation", L"Site du projet",
@@ -75,6 +82,10 @@ void Draw(HDC dc) {
   SelectObject(dc, font);
 }
 
+#ifdef BARE_STEPS
+void AddCommonControls(HINSTANCE instance, HWND window);
+#endif
+
 void Paint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
@@ -100,6 +111,11 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_ERASEBKGND:
       return 1;
+#ifdef BARE_STEPS
+    case kFinishStartup:
+      AddCommonControls(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), window);
+      return 0;
+#endif
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -158,18 +174,33 @@ void AddTips(HINSTANCE instance, HWND owner) {
   }
 }
 
+// Before the window exists, as the launcher does it.
+void LoadLibraries() {
+  if (Option(L"/comctl")) {
+    comctl32 = LoadLibraryW(L"comctl32.dll");
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+    if (auto* init = Comctl<decltype(InitCommonControlsEx)>("InitCommonControlsEx")) init(&controls);
+  }
+  if (Option(L"/shell32")) LoadLibraryW(L"shell32.dll");
+}
+
+void AddControls(HINSTANCE instance, HWND window) {
+  if (Option(L"/toolbar")) AddToolBar(instance, window);
+  if (Option(L"/tips")) AddTips(instance, window);
+}
+
+void AddCommonControls(HINSTANCE instance, HWND window) {
+  LoadLibraries();
+  AddControls(instance, window);
+}
 #endif
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 #ifdef BARE_STEPS
-  if (Option(L"/shell32")) LoadLibraryW(L"shell32.dll");
-  if (Option(L"/comctl")) {
-    comctl32 = LoadLibraryW(L"comctl32.dll");
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-    if (auto* init = Comctl<decltype(InitCommonControlsEx)>("InitCommonControlsEx")) init(&controls);
-  }
+  const bool late = Option(L"/late");
+  if (!late) LoadLibraries();
 #endif
   drawText = Option(L"/text");
   buffered = Option(L"/buffer");
@@ -192,21 +223,26 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int left = work.left + (work.right - work.left - skinSize.cx) / 2;
   const int top = work.top + (work.bottom - work.top - skinSize.cy) / 2;
-  HWND window = CreateWindowExW(WS_EX_LAYERED | WS_EX_APPWINDOW, L"BareWindow", L"Bare window", WS_POPUP | WS_CLIPCHILDREN,
+  const DWORD exStyle = Option(L"/noappwindow") ? WS_EX_LAYERED : WS_EX_LAYERED | WS_EX_APPWINDOW;
+  HWND window = CreateWindowExW(exStyle, L"BareWindow", L"Bare window", WS_POPUP | WS_CLIPCHILDREN,
                                 left, top, skinSize.cx, skinSize.cy, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   SetLayeredWindowAttributes(window, kKey, 0, LWA_COLORKEY);
 #ifdef BARE_STEPS
-  if (Option(L"/toolbar")) AddToolBar(instance, window);
-  if (Option(L"/tips")) AddTips(instance, window);
+  if (!late) AddControls(instance, window);
 #endif
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
+#ifdef BARE_STEPS
+  if (late) PostMessageW(window, kFinishStartup, 0, 0);
+#endif
+  if (Option(L"/quit")) PostQuitMessage(0);
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  if (IsWindow(window) && !Option(L"/nodestroy")) DestroyWindow(window);
   return 0;
 }

@@ -13,12 +13,21 @@ import sys
 STEPS = [
     ("bare", "bare window (floor)"),
     ("steps", "+ launcher's manifest (comctl32 v6 context)"),
-    ("shell32", "+ shell32.dll loaded"),
     ("comctl", "+ comctl32 loaded, InitCommonControlsEx"),
+    ("shell32", "+ shell32.dll loaded"),
     ("toolbar", "+ tool bar with glyph image lists"),
     ("tips", "+ tool-tip control, 4 tools"),
     ("text", "+ fonts, title and 4 captions, off-screen buffer"),
     ("launcher", "launcher.exe, example menu"),
+]
+# Not a step: what the same work costs done after the first frame.
+LATE = ("late", "what-if: the steps above, comctl32 work after the first frame")
+
+EXITS = [
+    ("empty", "empty program (floor)"),
+    ("nodestroy", "bare window shown, process ends with the window still there"),
+    ("quit", "bare window shown, then destroyed (DestroyWindow), then exit"),
+    ("noconfig", "launcher.exe, no start.ini"),
 ]
 
 
@@ -114,6 +123,17 @@ def main(harness_path, rsrc_path, exe_path, hover_path, assets_dir):
         step = f"{x['paint_ms'] - previous:+.1f} ms" if previous is not None else "-"
         print(f"| {label} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {step} | {mb(x['peak_ws'])} |")
         previous = x["paint_ms"]
+    x = r.get(LATE[0])
+    if x:
+        print(f"| {LATE[1]} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | - | {mb(x['peak_ws'])} |")
+    print()
+    print("Missing-configuration path (median ms from process start to exit):")
+    print()
+    print("| Program | start to exit |")
+    print("| --- | --- |")
+    for key, label in EXITS:
+        if key in r:
+            print(f"| {label} | {r[key]['exit_ms']:.1f} |")
 
 
 if __name__ == "__main__":

@@ -53,12 +53,15 @@ wine "$win/bench/bench_harness.exe" "$runs" \
   "paint|bare|$W\\bench\\bare_window.exe" \
   "paint+rows|launcher|$W\\example\\launcher.exe" \
   "paint|steps|$steps" \
-  "paint|shell32|$steps|/shell32" \
-  "paint|comctl|$steps|/shell32 /comctl" \
-  "paint|toolbar|$steps|/shell32 /comctl /toolbar" \
-  "paint|tips|$steps|/shell32 /comctl /toolbar /tips" \
-  "paint+rows|text|$steps|/shell32 /comctl /toolbar /tips /text /buffer" \
+  "paint|comctl|$steps|/comctl" \
+  "paint|shell32|$steps|/comctl /shell32" \
+  "paint|toolbar|$steps|/comctl /shell32 /toolbar" \
+  "paint|tips|$steps|/comctl /shell32 /toolbar /tips" \
+  "paint+rows|text|$steps|/comctl /shell32 /toolbar /tips /text /buffer" \
+  "paint+rows|late|$steps|/comctl /shell32 /toolbar /tips /text /buffer /late" \
   "exit|noconfig|$W\\bench-noconfig\\launcher.exe" \
+  "exit|quit|$steps|/quit" \
+  "exit|nodestroy|$steps|/quit /nodestroy" \
   "exit|empty|$W\\bench\\empty_program.exe" \
   </dev/null >"$out/harness.txt" 2>"$out/harness-errors.txt" || true
 tr -d '\r' <"$out/harness.txt" >"$out/harness.log"
