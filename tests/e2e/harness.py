@@ -12,6 +12,7 @@ import select
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -26,6 +27,14 @@ LIME = (0, 255, 0)
 HOT_BACK = (205, 230, 247)
 HOT_GLYPH = (42, 141, 212)
 OFF_GLYPH = (119, 119, 119)
+
+# Exit codes of the launcher (the table of the README): with argument 2 they tell what became of
+# the launch; without it, 0 on a normal close.
+EXIT_OK = 0
+EXIT_CONFIGURATION_MISSING = 1
+EXIT_NOT_A_NUMBER = 2
+EXIT_NO_SUCH_ROW = 3
+EXIT_TARGET_MISSING = 4
 
 # Command line of the test module: where the built programs and the template
 # prefix are. Filled by main().
@@ -178,6 +187,9 @@ class Session:
             self.env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all", DISPLAY=f":{self.display}", LANG="C.UTF-8",
                             WINEDLLOVERRIDES="mscoree,mshtml=")
             self._warm()
+            # No window manager runs on the display: without this, Wine waits 2 s for one at
+            # every hidden or destroyed top-level window.
+            self.reg_add(r"HKCU\Software\Wine\X11 Driver", "Managed", "N")
             if self.cdrom:
                 letter, folder = self.cdrom
                 os.symlink(self.host_path(folder), os.path.join(self.prefix, "dosdevices", letter.lower() + ":"))
@@ -307,8 +319,14 @@ class Session:
 
     def run(self, args, timeout=60, cwd=None, check=False):
         """A wine command in this prefix; output captured."""
-        result = subprocess.run(["wine", *args], env=self.env, cwd=cwd or self.prefix, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
+        # Output goes to files, not pipes: a Wine process started on our behalf (the desktop's
+        # explorer.exe) inherits them and can outlive us, and a pipe would wait for it.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            result = subprocess.run(["wine", *args], env=self.env, cwd=cwd or self.prefix, stdin=subprocess.DEVNULL,
+                                    stdout=out, stderr=err, timeout=timeout)
+            out.seek(0)
+            err.seek(0)
+            result.stdout, result.stderr = out.read(), err.read()
         if check and result.returncode != 0:
             raise HarnessError(f"wine {args!r} failed with {result.returncode}: {result.stderr[-2000:]!r}")
         return result

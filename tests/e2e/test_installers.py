@@ -119,7 +119,7 @@ class Installers(unittest.TestCase):
         s = SESSION
         self.assertIsNone(installed("PelorinNsis"))
         run = s.start_launcher(FOLDER, ["start.ini", "1"])
-        self.assertEqual(run.wait(20), 0, run.log())
+        self.assertEqual(run.wait(20), h.EXIT_OK, run.log())
         path = h.wait_for(lambda: installed("PelorinNsis"), 60, interval=0.2, what="the NSIS installer's file")
         with open(path, "rb") as f:
             self.assertEqual(f.read(), PAYLOAD)
@@ -134,7 +134,7 @@ class Installers(unittest.TestCase):
         catcher.start()
         try:
             run = s.start_launcher(FOLDER, ["start.ini", "2"])
-            self.assertEqual(run.wait(20), 0, run.log())
+            self.assertEqual(run.wait(20), h.EXIT_OK, run.log())
             # Wine's cmd cannot start a .msi: the script runs, fails on line 4 and erases itself.
             h.wait_for(lambda: not s.exists(script) and catcher.seen, 20, interval=0.05,
                        what="the script to be written and erased")

@@ -50,7 +50,7 @@ class Launch(unittest.TestCase):
         s.write_file(folder + r"\start.ini", h.ini_bytes(h.menu_ini(entries, count=count)))
         record = self.record_path()
         run = s.start_launcher(folder, ["start.ini", arg2], env={"PROBE_RECORD": record})
-        self.assertEqual(run.wait(20), 0, run.log())
+        self.assertEqual(run.wait(20), h.EXIT_OK, run.log())
         return record
 
     def assert_nothing_started(self, record):
@@ -145,7 +145,7 @@ class Launch(unittest.TestCase):
         entries = [{"Titre": "Absent", "Action": "absent.exe /S"},
                    {"Titre": "Vide"},
                    {"Titre": "Probe", "Action": "probe.exe /p"}]
-        cases = [
+        cases = [  # argument 2, NbProgs, the file named
             ("1", 3, MENU + r"\absent.exe"),
             ("2", 3, MENU + "\\"),   # no Action: an empty target
             ("5", 3, MENU + "\\"),   # a hidden row beyond the count: section Programme_0
@@ -162,12 +162,14 @@ class Launch(unittest.TestCase):
                 self.assertEqual(dialog["buttons"], ["OK"])
                 self.assertTrue(run.running, "ended before the message was answered")
                 s.press_ok()
-                self.assertEqual(run.wait(10), 0, run.log())
+                self.assertEqual(run.wait(10), h.EXIT_TARGET_MISSING, run.log())
                 self.assert_nothing_started(record)
 
     def test_bad_entry_numbers_launch_nothing(self):
         entries = [{"Titre": f"Entrée {n}", "Action": f"probe.exe /e{n}"} for n in (1, 2, 3)]
-        for arg2 in ("x", "0", "11", "-1", "2x"):
+        cases = [("x", h.EXIT_NOT_A_NUMBER), ("2x", h.EXIT_NOT_A_NUMBER), ("0", h.EXIT_NO_SUCH_ROW),
+                 ("11", h.EXIT_NO_SUCH_ROW), ("-1", h.EXIT_NO_SUCH_ROW)]
+        for arg2, code in cases:
             with self.subTest(arg2=arg2):
                 s = SESSION
                 s.write_file(MENU + r"\start.ini", h.ini_bytes(h.menu_ini(entries)))
@@ -179,7 +181,7 @@ class Launch(unittest.TestCase):
                     dialogs.extend(s.dialogs())
                     return not run.running
                 h.wait_for(ended, 15, what="the launcher to end by itself")
-                self.assertEqual(run.wait(5), 0, run.log())
+                self.assertEqual(run.wait(5), code, run.log())
                 self.assertEqual(dialogs, [])
                 self.assert_nothing_started(record)
 
@@ -218,7 +220,7 @@ class Launch(unittest.TestCase):
 
         code, _ = s.winspy("close")
         self.assertEqual(code, 0)
-        self.assertEqual(run.wait(10), 0, run.log())
+        self.assertEqual(run.wait(10), h.EXIT_OK, run.log())
         self.assertEqual(len(s.records(record)), 2)
 
 

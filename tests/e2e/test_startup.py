@@ -41,7 +41,7 @@ class Startup(unittest.TestCase):
                     dialogs.extend(s.dialogs())
                     return not run.running
                 h.wait_for(ended, 10, what="the launcher to end by itself")
-                self.assertEqual(run.wait(5), 0, run.log())
+                self.assertEqual(run.wait(5), h.EXIT_CONFIGURATION_MISSING, run.log())
                 self.assertEqual(dialogs, [])
 
     def test_configuration_keeps_the_menu_open_until_closed(self):
@@ -69,7 +69,7 @@ class Startup(unittest.TestCase):
                     time.sleep(0.2)
                 code, _ = s.winspy("close")
                 self.assertEqual(code, 0)
-                self.assertEqual(run.wait(10), 0, run.log())
+                self.assertEqual(run.wait(10), h.EXIT_OK, run.log())
 
 
 if __name__ == "__main__":

@@ -130,7 +130,10 @@ class Window(unittest.TestCase):
         SESSION.click(*self.at(*MINIMISE))
         h.wait_for(lambda: (lambda w: w and (w[0]["iconic"] or not w[0]["visible"]))(SESSION.winspy("main-rect")[1]),
                    10, interval=0.1, what="the window to be minimised")
-        # Without a window manager the X window stays mapped: the state is read from the window itself.
+        SESSION.move(5, 5)
+        for x, y in [(40, 258), (324, ROW_TOPS[0] + 11), (324, 60)]:
+            SESSION.wait_screen(lambda im: im.pixel(*self.at(x, y)) == self.before.pixel(*self.at(x, y)), 5,
+                                what=f"the window to leave the screen at {(x, y)}", save_as="08-minimised")
         self.assertTrue(self.menu.running)
 
         code, _ = SESSION.winspy("restore")
@@ -145,7 +148,7 @@ class Window(unittest.TestCase):
 
     def test_6_close_button_ends_the_program(self):
         SESSION.click(*self.at(*CLOSE))
-        self.assertEqual(self.menu.wait(10), 0, self.menu.log())
+        self.assertEqual(self.menu.wait(10), h.EXIT_OK, self.menu.log())
         self.assertEqual(len(SESSION.records(RECORD)), 1, "something more was started")
 
 

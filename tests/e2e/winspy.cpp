@@ -54,15 +54,11 @@ std::wstring ClassOf(HWND window) {
 }
 
 std::wstring TextOf(HWND window) {
-  // WM_GETTEXT with a timeout: a hung target must not hang the harness.
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return {};
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR got = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
-                      &got);
-  text.resize(got <= length ? got : length);
-  return text;
+  // The text the system keeps for the window: no message is sent, so a busy
+  // or starting target can never hold us up.
+  wchar_t text[4096] = {};
+  int length = InternalGetWindowText(window, text, 4096);
+  return std::wstring(text, length > 0 ? length : 0);
 }
 
 std::wstring ImageOf(DWORD pid) {
@@ -188,9 +184,10 @@ int PressOk() {
   if (dialogs.empty()) return 1;
   HWND dialog = dialogs.front();
   HWND ok = GetDlgItem(dialog, IDOK);
+  const std::wstring label = ok ? TextOf(ok) : std::wstring();
   // The dialog's own command path, as a click on the button would take.
   PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
-  Print("{\"pressed\":" + Handle(dialog) + ",\"button\":" + Json(ok ? TextOf(ok) : std::wstring()) + "}");
+  Print("{\"pressed\":" + Handle(dialog) + ",\"button\":" + Json(label) + "}");
   return 0;
 }
 
