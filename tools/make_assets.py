@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the launcher's artwork, tool-bar glyphs and icon into assets/.
+"""Draws the launcher's artwork, tool-bar glyphs and icon into assets/, and
+the example skin into examples/skins/.
 
-Python standard library only: the BMP and ICO bytes are written here.
-The output is deterministic, so rerunning it leaves git clean.
+assets/skin.bmp is the artwork as a picture; assets/skin.z is the same
+pixels packed small, which is what launcher.exe embeds.
+
+Python standard library only: the BMP, ICO and packed bytes are written
+here. The output is deterministic, so rerunning it leaves git clean.
 
 Run:  python3 tools/make_assets.py
 """
@@ -10,9 +14,11 @@ Run:  python3 tools/make_assets.py
 import math
 import os
 import struct
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
+EXAMPLE_SKINS = os.path.join(ROOT, "examples", "skins")
 
 # Fixed by the window: lime is the transparent key, the controls stand on
 # the panel blue and read nothing else under them.
@@ -158,8 +164,6 @@ class Strokes:
 # An installation disc in a navy bezel with an amber "install" badge.
 # Coordinates are relative to the emblem centre, in units of its radius.
 
-BEZEL_HI = hex_colour(0x3A6FB8)
-BEZEL_LO = hex_colour(0x0B1E45)
 SILVER = hex_colour(0xDCE3EE)
 SHEEN = [hex_colour(0xA9C8FF), hex_colour(0xF2F4FF), hex_colour(0xD7B8F0),
          hex_colour(0xF6C6DC), hex_colour(0xF2F4FF), hex_colour(0x9FD0F5)]
@@ -177,7 +181,7 @@ def sheen(angle):
     return mix(SHEEN[i], SHEEN[(i + 1) % len(SHEEN)], f)
 
 
-def emblem(u, v, px):
+def emblem(u, v, px, theme):
     """Colour and coverage of the emblem at (u, v); px is one pixel in units."""
     r = math.hypot(u, v)
     if r > 1.0 + px:
@@ -185,11 +189,11 @@ def emblem(u, v, px):
     cover = coverage((r - 1.0) / px)
     # Bezel: lit from the top left.
     light = clamp(0.5 - 0.5 * (u + v) / 1.414)
-    col = mix(BEZEL_LO, BEZEL_HI, light)
+    col = mix(theme.bezel_lo, theme.bezel_hi, light)
     rim = coverage((abs(r - 0.985) - 0.012) / px)  # thin bright outer lip
-    col = mix(col, hex_colour(0x8FC4F0), rim * 0.8)
+    col = mix(col, theme.bezel_lip, rim * 0.8)
     inner = coverage((abs(r - 0.875) - 0.01) / px)  # shadow line inside the bezel
-    col = mix(col, hex_colour(0x061230), inner * 0.9)
+    col = mix(col, theme.bezel_shadow, inner * 0.9)
 
     # The disc itself.
     disc = coverage((r - 0.86) / px)
@@ -216,7 +220,7 @@ def emblem(u, v, px):
     br = math.hypot(bu, bv)
     badge_r = 0.28
     shadow = clamp(1.0 - (br - badge_r) / 0.07) * 0.45 if br < badge_r + 0.07 else 0.0
-    col = mix(col, hex_colour(0x081530), shadow)
+    col = mix(col, theme.badge_shadow, shadow)
     badge = coverage((br - badge_r) / px)
     if badge > 0:
         bcol = mix(BADGE_LO, BADGE_HI, clamp(0.5 - bv / (2 * badge_r) - bu / (4 * badge_r)))
@@ -235,17 +239,37 @@ def emblem(u, v, px):
 
 # ------------------------------------------------------------------- skin
 
-NAVY_L = hex_colour(0x0A1F4D)
-NAVY_R = hex_colour(0x1F6FB5)
-WORD_TOP = (255, 255, 255)
-WORD_BOTTOM = hex_colour(0xCFE6FA)
-TAGLINE = hex_colour(0x9ECDF2)
+class Theme:
+    """The colours of one skin; the shapes are the same for every theme."""
+
+    def __init__(self, **colours):
+        self.__dict__.update(colours)
 
 
-def band_colour(x, y):
-    """The band's own colour: navy to blue, glossed on the top half."""
+# The built-in artwork: a navy band and the panel blue the controls expect.
+BUILT_IN = Theme(
+    band_left=hex_colour(0x0A1F4D), band_right=hex_colour(0x1F6FB5), band_rings=hex_colour(0x9CCBF2),
+    band_lip=hex_colour(0x6FB6EC), band_shadow=hex_colour(0x050E24), word_top=(255, 255, 255),
+    word_bottom=hex_colour(0xCFE6FA), word_shadow=hex_colour(0x040C22), tagline=hex_colour(0x9ECDF2),
+    bezel_hi=hex_colour(0x3A6FB8), bezel_lo=hex_colour(0x0B1E45), bezel_lip=hex_colour(0x8FC4F0),
+    bezel_shadow=hex_colour(0x061230), badge_shadow=hex_colour(0x081530),
+    panel=PANEL_BLUE, panel_frame=None, tool_plate=None)
+
+# The example skin "sombre": an espresso band with a copper wordmark over a
+# copper panel, dark enough for white and light enough for the rows' blue.
+SOMBRE = Theme(
+    band_left=hex_colour(0x1B120E), band_right=hex_colour(0x4A2C1C), band_rings=hex_colour(0xE0A86A),
+    band_lip=hex_colour(0xC9854A), band_shadow=hex_colour(0x0C0604), word_top=hex_colour(0xFFE2B8),
+    word_bottom=hex_colour(0xE39A55), word_shadow=hex_colour(0x090403), tagline=hex_colour(0xD9A06A),
+    bezel_hi=hex_colour(0x9A5B32), bezel_lo=hex_colour(0x2A160C), bezel_lip=hex_colour(0xF0C08A),
+    bezel_shadow=hex_colour(0x140904), badge_shadow=hex_colour(0x120804),
+    panel=hex_colour(0xCE8A4E), panel_frame=hex_colour(0x7A4424), tool_plate=hex_colour(0x5C321B))
+
+
+def band_colour(x, y, theme):
+    """The band's own colour: dark to light from the left, glossed on the top half."""
     t = clamp((x - BAND[0]) / (BAND[2] - BAND[0]))
-    col = mix(NAVY_L, NAVY_R, smooth(t * 0.9 + 0.1 * (y / 144.0)))
+    col = mix(theme.band_left, theme.band_right, smooth(t * 0.9 + 0.1 * (y / 144.0)))
     # Gloss: a soft lighter sheet over the upper part.
     gloss = 0.16 * (1.0 - smooth(y / 70.0))
     col = mix(col, (255, 255, 255), gloss)
@@ -253,17 +277,30 @@ def band_colour(x, y):
     d = math.hypot(x - DISC_C[0], y - DISC_C[1])
     ring = (d - DISC_R) % 22.0
     fade = clamp(1.0 - (d - DISC_R) / 380.0)
-    col = mix(col, hex_colour(0x9CCBF2), 0.07 * fade * coverage(abs(ring - 11.0) - 0.8))
+    col = mix(col, theme.band_rings, 0.07 * fade * coverage(abs(ring - 11.0) - 0.8))
     # Inner lip along the band's outline.
     e = -sd_round_rect(x, y, BAND, BAND_RADIUS)
-    col = mix(col, hex_colour(0x6FB6EC), 0.55 * coverage(abs(e - 2.0) - 0.6))
+    col = mix(col, theme.band_lip, 0.55 * coverage(abs(e - 2.0) - 0.6))
     # Shadow the emblem casts on the band.
     dd = sd_circle(x, y, (DISC_C[0] - 3, DISC_C[1] + 4), DISC_R)
-    col = mix(col, hex_colour(0x050E24), 0.5 * clamp(1.0 - dd / 10.0))
+    col = mix(col, theme.band_shadow, 0.5 * clamp(1.0 - dd / 10.0))
     return col
 
 
-def draw_skin():
+def panel_colour(px, py, theme):
+    """The panel: one plain colour, with an optional frame along its edge and
+    a plate behind the tool bar (x 560..609, rows 184..207), both kept clear of
+    the title and the rows."""
+    if theme.panel_frame is None:
+        return theme.panel
+    e = -sd_round_rect(px, py, PANEL, PANEL_RADIUS)  # depth inside the panel
+    plate = sd_round_rect(px, py, (556.0, 181.0, 614.0, 211.0), 6.0)
+    if plate <= 0:
+        return to_byte(mix(theme.tool_plate, theme.panel, coverage(-plate - 1.0)))
+    return to_byte(mix(theme.panel, theme.panel_frame, coverage(abs(e - 2.5) - 1.0)))
+
+
+def draw_skin(theme):
     word = Strokes("Pelorin", 70.0, 30.0, 62.0, 8.5, 5.0)
     tag = Strokes("MENU", 74.0, 108.0, 14.0, 2.2, 9.0)
     accent_x0, accent_x1 = tag.right + 14, word.right - 4
@@ -278,24 +315,24 @@ def draw_skin():
             in_disc = sd_circle(px, py, DISC_C, DISC_R) <= 0
             in_panel = sd_round_rect(px, py, PANEL, PANEL_RADIUS) <= 0
             if in_panel:
-                c = PANEL_BLUE
+                c = panel_colour(px, py, theme)
             elif in_band or in_disc:
-                col = band_colour(px, py)
+                col = band_colour(px, py, theme)
                 # Wordmark with a soft shadow.
                 if word.bbox[0] <= px <= word.bbox[2] + 4 and word.bbox[1] <= py <= word.bbox[3] + 4:
                     ds = word.distance(px - 2.0, py - 3.0)
-                    col = mix(col, hex_colour(0x040C22), 0.45 * clamp(1.0 - ds / 4.0))
+                    col = mix(col, theme.word_shadow, 0.45 * clamp(1.0 - ds / 4.0))
                     dw = word.distance(px, py)
                     t = clamp((py - word.bbox[1]) / (word.bbox[3] - word.bbox[1]))
-                    col = mix(col, mix(WORD_TOP, WORD_BOTTOM, t), coverage(dw))
+                    col = mix(col, mix(theme.word_top, theme.word_bottom, t), coverage(dw))
                 if tag.bbox[0] <= px <= tag.bbox[2] and tag.bbox[1] <= py <= tag.bbox[3]:
-                    col = mix(col, TAGLINE, coverage(tag.distance(px, py)))
+                    col = mix(col, theme.tagline, coverage(tag.distance(px, py)))
                 # A thin accent rule after the tagline, fading out to the right.
                 if accent_x0 <= px <= accent_x1:
                     k = 1.0 - (px - accent_x0) / (accent_x1 - accent_x0)
-                    col = mix(col, TAGLINE, 0.9 * k * coverage(abs(py - 115.0) - 0.7))
+                    col = mix(col, theme.tagline, 0.9 * k * coverage(abs(py - 115.0) - 0.7))
                 u, v = (px - DISC_C[0]) / DISC_R, (py - DISC_C[1]) / DISC_R
-                ecol, ecover = emblem(u, v, 1.0 / DISC_R)
+                ecol, ecover = emblem(u, v, 1.0 / DISC_R, theme)
                 if ecol is not None:
                     # Outside the band the emblem is the only colour: no blend into lime.
                     col = mix(col, ecol, 1.0 if not in_band else ecover)
@@ -354,6 +391,26 @@ def bmp_bytes(rows):
     header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     return header + info + bytes(pixels)
+
+
+# The packed skin the launcher embeds: "SKZ1", width and height (32-bit
+# little-endian), then the BMP's pixel array (bottom-up rows padded to 4
+# bytes) with each byte minus the one above it (the first row as it is),
+# deflated in a zlib stream. Subtracting the row above turns the artwork's
+# plain areas into runs of zeros, which deflate packs to almost nothing.
+PACKED_MAGIC = b"SKZ1"
+
+
+def packed_skin(bmp):
+    offset, = struct.unpack_from("<I", bmp, 10)
+    w, h = struct.unpack_from("<ii", bmp, 18)
+    stride = (w * 3 + 3) & ~3
+    pixels = bmp[offset:offset + stride * h]
+    filtered = bytearray(pixels[:stride])
+    for y in range(1, h):
+        above, row = pixels[(y - 1) * stride:y * stride], pixels[y * stride:(y + 1) * stride]
+        filtered += bytes((a - b) & 255 for a, b in zip(row, above))
+    return PACKED_MAGIC + struct.pack("<II", w, h) + zlib.compress(bytes(filtered), 9)
 
 
 # The standard 16-colour palette, in its usual order.
@@ -433,16 +490,21 @@ def check_no_green_fringe(rows):
                 raise SystemExit(f"greenish pixel {r, g, b} at {x},{y}")
 
 
-def write(name, data):
-    with open(os.path.join(ASSETS, name), "wb") as f:
+def write(name, data, folder=ASSETS):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
 
 
 def main():
-    os.makedirs(ASSETS, exist_ok=True)
-    skin = draw_skin()
+    skin = draw_skin(BUILT_IN)
     check_no_green_fringe(skin)
-    write("skin.bmp", bmp_bytes(skin))
+    skin_bmp = bmp_bytes(skin)
+    write("skin.bmp", skin_bmp)  # the viewable source of skin.z
+    write("skin.z", packed_skin(skin_bmp))
+    sombre = draw_skin(SOMBRE)
+    check_no_green_fringe(sombre)
+    write("sombre.bmp", bmp_bytes(sombre), EXAMPLE_SKINS)
     write("glyphs_off.bmp", bmp_bytes(glyph_strip(OFF_INK, OFF_PAPER)))
     write("glyphs_on.bmp", bmp_bytes(glyph_strip(ON_INK, ON_PAPER)))
     write("launcher.ico", icon_bytes())

@@ -1,0 +1,27 @@
+// The built-in artwork as launcher.exe carries it, packed by
+// tools/make_assets.py: "SKZ1", width and height (32-bit little-endian),
+// then a zlib stream of the 24-bit pixel rows in BMP order (bottom-up, each
+// padded to 4 bytes), every byte stored minus the byte one row above it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+struct SkinSize {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
+// The size the header announces; nothing when the magic is wrong or a side
+// is not 1..kMaxSkinSide.
+std::optional<SkinSize> ReadPackedSkinSize(std::string_view packed);
+
+// Bytes in one row of 24-bit pixels, padded to 4.
+std::size_t SkinStride(std::int32_t width);
+
+// Unpacks the rows into `pixels`, which must hold exactly stride x height
+// bytes of the announced size. False for anything corrupt.
+bool UnpackSkin(std::string_view packed, std::span<std::uint8_t> pixels);
