@@ -24,7 +24,16 @@ std::wstring DecodingProfileReader::ReadString(const std::wstring& path, const s
   const ProfileEncoding encoding = DetectProfileEncoding(*bytes);
   if (encoding != ProfileEncoding::Utf8 && encoding != ProfileEncoding::Utf8Bom)
     return system_.ReadString(path, section, key, fallback);
-  const ProfileText profile = ProfileText::Parse(DecodeProfileBytes(*bytes, encoding));
-  if (auto value = profile.Value(section, key)) return std::move(*value);
+  if (auto value = Parsed(path, std::move(*bytes), encoding).Value(section, key)) return std::move(*value);
   return AsSystemDefault(fallback);
+}
+
+const ProfileText& DecodingProfileReader::Parsed(const std::wstring& path, std::string bytes,
+                                                 ProfileEncoding encoding) {
+  if (!cachedProfile_ || path != cachedPath_ || bytes != cachedBytes_) {
+    cachedProfile_ = ProfileText::Parse(DecodeProfileBytes(bytes, encoding));
+    cachedPath_ = path;
+    cachedBytes_ = std::move(bytes);
+  }
+  return *cachedProfile_;
 }

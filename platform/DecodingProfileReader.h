@@ -3,19 +3,29 @@
 // to the system's reader, so ANSI and UTF-16 files read exactly as before.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/FileBytes.h"
+#include "platform/ProfileDecoder.h"
 #include "platform/Services.h"
 
 class DecodingProfileReader final : public IProfileReader {
 public:
   DecodingProfileReader(IFileBytes& files, IProfileReader& system) : files_(files), system_(system) {}
 
-  // The file is read again at every call: it is small, and an edit made while
-  // the menu is open counts at the next click, as with the system reader.
+  // The file is read again at every call, so an edit made while the menu is
+  // open counts at the next click, as with the system reader; it is parsed
+  // again only when its bytes changed (start-up reads some twenty values).
   std::wstring ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                           const std::wstring& fallback) override;
 
 private:
+  const ProfileText& Parsed(const std::wstring& path, std::string bytes, ProfileEncoding encoding);
+
   IFileBytes& files_;
   IProfileReader& system_;
+  std::wstring cachedPath_;
+  std::string cachedBytes_;
+  std::optional<ProfileText> cachedProfile_;
 };

@@ -133,11 +133,12 @@ wchar_t FoldCase(wchar_t c) {
   return c;
 }
 
-bool SameName(std::wstring_view a, std::wstring_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-  return true;
+// Names compare by their folded form: sections and keys are found through
+// maps of it, so a file of many sections parses in linear time.
+std::wstring FoldedName(std::wstring_view name) {
+  std::wstring folded(name);
+  for (wchar_t& c : folded) c = FoldCase(c);
+  return folded;
 }
 
 // One matching pair of quotes around the whole value is removed; a lone
@@ -194,40 +195,33 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
     if (line.empty() || line.front() == L';') continue;
     if (const std::size_t close = line.rfind(L']'); line.front() == L'[' && close != std::wstring_view::npos) {
       const std::wstring_view name = TrimBlanks(line.substr(1, close - 1));
-      if (profile.FindSection(name)) {
-        current = nullptr;
-      } else {
+      const auto [where, added] = profile.index_.emplace(FoldedName(name), profile.sections_.size());
+      if (added) {
         profile.sections_.push_back(Section{std::wstring(name), {}});
         current = &profile.sections_.back();
+      } else {
+        current = nullptr;
       }
       continue;
     }
     const std::size_t equals = line.find(L'=');
     if (equals == std::wstring_view::npos || !current) continue;
     const std::wstring_view key = TrimBlanks(line.substr(0, equals));
-    bool known = false;
-    for (const Entry& entry : current->entries) known = known || SameName(entry.key, key);
-    if (known) continue;
     const std::wstring_view value = StripQuotes(TrimBlanks(line.substr(equals + 1)));
-    current->entries.push_back(Entry{std::wstring(key), std::wstring(value.substr(0, kValueLength))});
+    // The first of duplicate keys counts.
+    current->values.emplace(FoldedName(key), std::wstring(value.substr(0, kValueLength)));
   }
   return profile;
 }
 
-const ProfileText::Section* ProfileText::FindSection(std::wstring_view name) const {
-  for (const Section& section : sections_)
-    if (SameName(section.name, name)) return &section;
-  return nullptr;
-}
-
 std::optional<std::wstring> ProfileText::Value(std::wstring_view section, std::wstring_view key) const {
   // The requested names are trimmed too, as the system reader does.
-  const Section* found = FindSection(TrimBlanks(section));
-  if (!found) return std::nullopt;
-  key = TrimBlanks(key);
-  for (const Entry& entry : found->entries)
-    if (SameName(entry.key, key)) return entry.value;
-  return std::nullopt;
+  const auto found = index_.find(FoldedName(TrimBlanks(section)));
+  if (found == index_.end()) return std::nullopt;
+  const Section& entries = sections_[found->second];
+  const auto value = entries.values.find(FoldedName(TrimBlanks(key)));
+  if (value == entries.values.end()) return std::nullopt;
+  return value->second;
 }
 
 std::vector<std::wstring> ProfileText::Sections() const {

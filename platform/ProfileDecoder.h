@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 enum class ProfileEncoding {
@@ -42,13 +43,10 @@ public:
   std::vector<std::wstring> Sections() const;
 
 private:
-  struct Entry {
-    std::wstring key, value;
-  };
   struct Section {
     std::wstring name;
-    std::vector<Entry> entries;
+    std::unordered_map<std::wstring, std::wstring> values;  // by folded key
   };
-  const Section* FindSection(std::wstring_view name) const;
-  std::vector<Section> sections_;
+  std::vector<Section> sections_;                        // in file order
+  std::unordered_map<std::wstring, std::size_t> index_;  // folded name → section
 };
