@@ -6,10 +6,12 @@ stops again by process id (and its own wineserver with `wineserver -k`).
 """
 
 import argparse
+import atexit
 import json
 import os
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -172,10 +174,12 @@ class Session:
         self.display = None
         self.launched = []
         self.env = None
+        self.closed = False
 
     # -- life cycle ---------------------------------------------------------
 
     def __enter__(self):
+        atexit.register(self.close)  # also when a test module dies half-way
         try:
             self._clone()
             self._start_display()
@@ -199,26 +203,42 @@ class Session:
                 self._warm()
             os.makedirs(self.shots, exist_ok=True)
         except BaseException:
-            self.__exit__(None, None, None)
+            self.close()
             raise
         return self
 
     def __exit__(self, *exc):
-        for run in self.launched:
-            run.stop()
-        if self.env is not None:
-            self._stop_server()
-        if self.xvfb is not None:
-            self.xvfb.terminate()
-            try:
-                self.xvfb.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.xvfb.kill()
-                self.xvfb.wait(timeout=10)
-            self.xvfb = None
-        if not CONFIG.keep:
-            shutil.rmtree(self.prefix, ignore_errors=True)
+        self.close()
         return False
+
+    def close(self):
+        """Stops what this session started (by process id, and its own wineserver) and removes the clone.
+        Runs once; each step is tried even when an earlier one failed."""
+        if self.closed:
+            return
+        self.closed = True
+
+        def attempt(step, *args):
+            try:
+                step(*args)
+            except Exception as error:  # noqa: BLE001 - clean-up goes on
+                print(f"harness: clean-up step failed: {error!r}", file=sys.stderr)
+        for run in self.launched:
+            attempt(run.stop)
+        if self.env is not None:
+            attempt(self._stop_server)
+        if self.xvfb is not None:
+            attempt(self._stop_display)
+        if not CONFIG.keep:
+            attempt(shutil.rmtree, self.prefix, True)
+
+    def _stop_display(self):
+        self.xvfb.terminate()
+        try:
+            self.xvfb.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.xvfb.kill()
+            self.xvfb.wait(timeout=10)
 
     def _clone(self):
         # The .reg files are rewritten in place by the server: copy them, never link them.
@@ -483,4 +503,6 @@ def main():
     for name in ("launcher", "probe", "winspy", "template"):
         setattr(CONFIG, name, os.path.abspath(getattr(options, name)))
     CONFIG.keep = options.keep
+    # A test runner's stop request (SIGTERM) still lets the sessions clean up.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)

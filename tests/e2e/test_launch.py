@@ -114,6 +114,11 @@ class Launch(unittest.TestCase):
                 records = SESSION.wait_records(record, 1)
                 self.assertEqual(len(records), 1, records)
                 self.assert_script_run(records[0], folder + r"\probe.exe", "/ici", folder + r"\launcher.bat")
+                if "é" in name:  # cmd reads the OEM code page: é is 0x82 there (0xE9 in ANSI)
+                    script = bytes.fromhex(records[0]["scripts"][0]["hex"])
+                    self.assertEqual(records[0]["oemcp"], 437)
+                    self.assertIn(b"\x82", script)
+                    self.assertNotIn(b"\xe9", script)
 
     def test_target_on_a_cd_uses_the_temporary_folder(self):
         record = self.auto(r"E:", [{"Titre": "CD", "Action": "probe.exe /cd"}], "1")

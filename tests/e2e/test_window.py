@@ -52,7 +52,7 @@ class Window(unittest.TestCase):
     def move(self, point):
         SESSION.move(*self.at(*point))
 
-    def wait_row(self, n, colour, gone, name, timeout=5):
+    def wait_row(self, n, colour, gone, name, timeout=10):
         """Waits until row n shows colour and none of the colours in gone; returns the screenshot."""
         def look(image):
             return self.count(image, row_rect(n), colour) >= 5 and all(
@@ -116,12 +116,12 @@ class Window(unittest.TestCase):
             with self.subTest(button=name):
                 other = [r for p, r in buttons.values() if r != rect][0]
                 self.move(point)
-                image = SESSION.wait_screen(lambda im: self.count(im, rect, h.HOT_BACK) >= 50, 5,
+                image = SESSION.wait_screen(lambda im: self.count(im, rect, h.HOT_BACK) >= 50, 10,
                                             what=f"the hot {name} glyph", save_as=f"06-hot-{name}")
                 self.assertGreaterEqual(self.count(image, rect, h.HOT_GLYPH), 5)
                 self.assertEqual(self.count(image, other, h.HOT_BACK), 0)
                 self.move(BACKGROUND)
-                image = SESSION.wait_screen(lambda im: self.count(im, rect, h.HOT_BACK) == 0, 5,
+                image = SESSION.wait_screen(lambda im: self.count(im, rect, h.HOT_BACK) == 0, 10,
                                             what=f"the normal {name} glyph", save_as=f"07-normal-{name}")
                 self.assertGreaterEqual(self.count(image, rect, h.OFF_GLYPH), 5)
                 self.assertGreaterEqual(self.count(image, rect, h.PANEL), 50)

@@ -225,13 +225,18 @@ int GuiResources(const std::wstring& who) {
   if (pid == 0) return 1;
   HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid);
   if (!process) return 1;
+  // Wine answers some of these with 0 or a failure: say which, so a caller
+  // does not take a stub's 0 for a real count.
   DWORD handles = 0;
-  GetProcessHandleCount(process, &handles);
+  const bool handlesKnown = GetProcessHandleCount(process, &handles) != FALSE;
+  SetLastError(0);
   DWORD gdi = GetGuiResources(process, GR_GDIOBJECTS);
   DWORD user = GetGuiResources(process, GR_USEROBJECTS);
+  const DWORD guiError = GetLastError();
   CloseHandle(process);
   Print("{\"pid\":" + std::to_string(pid) + ",\"gdi\":" + std::to_string(gdi) + ",\"user\":" + std::to_string(user) +
-        ",\"handles\":" + std::to_string(handles) + "}");
+        ",\"gui_error\":" + std::to_string(guiError) + ",\"handles\":" + std::to_string(handles) +
+        ",\"handles_known\":" + (handlesKnown ? "true" : "false") + "}");
   return 0;
 }
 
