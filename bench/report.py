@@ -77,7 +77,10 @@ def main(harness_path, rsrc_path, exe_path, hover_path, assets_dir):
         rows.append(f"| {figure} | {ours} | {floor} | {rat} | {target} | {met} |")
 
     s_l, s_b = launcher.get("paint_ms", 0), bare.get("paint_ms", 0)
-    row(f"start-up to first complete frame, median of {runs}", f"{s_l:.1f} ms", f"{s_b:.1f} ms",
+    def spread(x):
+        return f"{x.get('paint_ms', 0):.1f} ms ({x.get('min_ms', 0):.0f}-{x.get('max_ms', 0):.0f})"
+
+    row(f"start-up to first complete frame, median of {runs} (min-max)", spread(launcher), spread(bare),
         f"{ratio(s_l, s_b):.2f}x", "within 1.10x", verdict(ratio(s_l, s_b) <= 1.10))
     e_l, e_b = noconfig.get("exit_ms", 0), empty.get("exit_ms", 0)
     row("missing configuration: start to exit, median", f"{e_l:.1f} ms", f"{e_b:.1f} ms (empty program)",
@@ -113,19 +116,19 @@ def main(harness_path, rsrc_path, exe_path, hover_path, assets_dir):
     print()
     print("Start-up breakdown (median ms from process start; each step adds to the one above):")
     print()
-    print("| Program | window visible | first frame | step | peak working set |")
-    print("| --- | --- | --- | --- | --- |")
+    print("| Program | window visible | first frame | fastest run | step | peak working set |")
+    print("| --- | --- | --- | --- | --- | --- |")
     previous = None
     for key, label in STEPS:
         x = r.get(key)
         if not x:
             continue
         step = f"{x['paint_ms'] - previous:+.1f} ms" if previous is not None else "-"
-        print(f"| {label} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {step} | {mb(x['peak_ws'])} |")
+        print(f"| {label} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x['min_ms']:.1f} | {step} | {mb(x['peak_ws'])} |")
         previous = x["paint_ms"]
     x = r.get(LATE[0])
     if x:
-        print(f"| {LATE[1]} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | - | {mb(x['peak_ws'])} |")
+        print(f"| {LATE[1]} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x['min_ms']:.1f} | - | {mb(x['peak_ws'])} |")
     print()
     print("Missing-configuration path (median ms from process start to exit):")
     print()

@@ -39,12 +39,14 @@ cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
+# A server left from an earlier run of this prefix would keep its old display.
+wineserver -k </dev/null >/dev/null 2>&1 || true
 exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
 read -r display_number <&3
 export DISPLAY=":$display_number"
-wineserver -p </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1
+wineserver -p </dev/null >/dev/null 2>&1 || true
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 echo "Measuring under Wine on $DISPLAY ($runs runs of each program, interleaved)..." >&2
 W=$(winepath -w "$win")
