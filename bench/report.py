@@ -98,13 +98,17 @@ def main(harness_path, rsrc_path, exe_path, hover_path, assets_dir):
     for name, label, moves in (
             ("BM_BackgroundMove_NothingChanges", "hover: move over the background, nothing changes", 1),
             ("BM_BackgroundMove_NothingChanges_TwoLaunched", "hover: the same, two entries launched", 1),
-            ("BM_EnterRowThenBackground_OneRowChanges", "hover: enter a row, then the background (2 moves)", 2)):
+            ("BM_EnterRowThenBackground_OneRowChanges", "hover: enter a row, then the background (2 moves)", 2),
+            ("BM_Reference_TenEntryNumbersAsText", "for scale: ten std::to_wstring calls (one per row)", 1)):
         b = hover.get(name)
         if not b:
             continue
         per_move = b["real_time"] / moves
         unit = b.get("time_unit", "ns")
-        repaints = b.get("repaints/move", float("nan"))
+        if "repaints/move" not in b:
+            row(label, f"{per_move:.0f} {unit}", "-", "-", "-", "-")
+            continue
+        repaints = b["repaints/move"]
         target, met = ("0 repaints", verdict(repaints == 0)) if moves == 1 else ("-", "-")
         row(label, f"{per_move:.0f} {unit}/move, {repaints:g} repaints/move", "-", "-", target, met)
 
