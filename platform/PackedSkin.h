@@ -1,7 +1,8 @@
 // The built-in artwork as launcher.exe carries it, packed by
 // tools/make_assets.py: "SKZ1", width and height (32-bit little-endian),
 // then a zlib stream of the 24-bit pixel rows in BMP order (bottom-up, each
-// padded to 4 bytes), every byte stored minus the byte one row above it.
+// padded to 4 bytes), each byte stored minus the byte at the same place in
+// the row before it (the first row as it is).
 #pragma once
 
 #include <cstddef>

@@ -395,9 +395,10 @@ def bmp_bytes(rows):
 
 # The packed skin the launcher embeds: "SKZ1", width and height (32-bit
 # little-endian), then the BMP's pixel array (bottom-up rows padded to 4
-# bytes) with each byte minus the one above it (the first row as it is),
-# deflated in a zlib stream. Subtracting the row above turns the artwork's
-# plain areas into runs of zeros, which deflate packs to almost nothing.
+# bytes) with each byte minus the byte at the same place in the row before
+# it (the first row as it is), deflated in a zlib stream. The subtraction
+# turns the artwork's plain areas into runs of zeros, which deflate packs to
+# almost nothing.
 PACKED_MAGIC = b"SKZ1"
 
 

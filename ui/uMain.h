@@ -71,6 +71,11 @@ public:
 
   // Folder of the launcher's own executable, ending in a backslash.
   std::wstring LauncherFolder() const;
+  // The picture named by `Skin` of section `Application`, joined to the
+  // launcher folder as the configuration name is; empty when the key is
+  // absent or names no file. Read before the creation sequence, so that the
+  // picture can size itself to it.
+  std::wstring SkinPath() const;
   const CommandLine& Arguments() const { return args_; }
   Services& Platform() { return services_; }
 

@@ -3,6 +3,8 @@
 #include <windowsx.h>
 
 #include "assets/resource.h"
+#include "platform/win32/SkinBitmap.h"
+#include "platform/win32/Win32FileBytes.h"
 #include "ui/WindowLayout.h"
 
 namespace {
@@ -67,12 +69,15 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, const Win32WaitCursor& 
       dpi_(SystemDpi()),
       lime_(CreateSolidBrush(ToColorRef(colors::Lime))),
       tracker_(form.lTitre) {
-  OwnedBitmap skin(static_cast<HBITMAP>(
-      LoadImageW(instance, MAKEINTRESOURCEW(IDB_SKIN), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  BITMAP info{};
-  if (!skin || !GetObjectW(skin.Get(), sizeof(info), &info)) throw Failure(L"L'image de la fen\u00eatre est introuvable");
-  skinSize_ = SIZE{info.bmWidth, info.bmHeight < 0 ? -info.bmHeight : info.bmHeight};
-  skin_ = dpi_ == layout::kDesignDpi ? std::move(skin) : ScaledSkin(skin.Get(), skinSize_, dpi_);
+  // The configuration's own skin when it names a usable one, else the
+  // built-in artwork; read before the creation sequence, which sizes the
+  // window to the picture.
+  Win32FileBytes files;
+  SkinBitmap skin = LoadSkinFile(files, form.SkinPath());
+  if (!skin.bitmap) skin = LoadBuiltInSkin(instance);
+  if (!skin.bitmap) throw Failure(L"L'image de la fen\u00eatre est introuvable");
+  skinSize_ = skin.size;
+  skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.Get(), skinSize_, dpi_);
 
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
