@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Turns the raw benchmark outputs into the table tools/bench.sh prints.
 
-report.py HARNESS_OUTPUT RSRC_SIZES LAUNCHER_EXE HOVER_JSON ASSETS_DIR
+report.py HARNESS_OUTPUT RSRC_SIZES LAUNCHER_EXE HOVER_JSON RESOURCE_SCRIPT
 """
 
 import json
 import os
+import re
 import sys
+
+ARTWORK_TYPES = ("RT_BITMAP", "RT_RCDATA", "RT_ICON", "RT_GROUP_ICON")
 
 # Start-up breakdown: each step adds one piece of the launcher's start-up work
 # to the bare window (see bare_window.cpp).
@@ -58,15 +61,21 @@ def verdict(ok):
     return "met" if ok else "**missed**"
 
 
-def main(harness_path, rsrc_path, exe_path, hover_path, assets_dir):
+def artwork_files(script):
+    """The picture files the resource script embeds (icons, bitmaps, data)."""
+    folder = os.path.dirname(script)
+    names = re.findall(r'^\s*\w+\s+(?:ICON|BITMAP|RCDATA)\s+"([^"]+)"', open(script).read(), re.M)
+    return [(n, os.path.getsize(os.path.join(folder, n))) for n in names]
+
+
+def main(harness_path, rsrc_path, exe_path, hover_path, resource_script):
     r = harness_results(harness_path)
     rsrc = dict(line.split() for line in open(rsrc_path))
     rsrc = {k: int(v) for k, v in rsrc.items()}
     hover = {b["name"]: b for b in json.load(open(hover_path))["benchmarks"]}
     exe_size = os.path.getsize(exe_path)
-    artwork = rsrc.get("RT_BITMAP", 0) + rsrc.get("RT_ICON", 0) + rsrc.get("RT_GROUP_ICON", 0)
-    files = sorted(f for f in os.listdir(assets_dir) if f.endswith((".bmp", ".ico")))
-    file_bytes = sum(os.path.getsize(os.path.join(assets_dir, f)) for f in files)
+    artwork = sum(rsrc.get(kind, 0) for kind in ARTWORK_TYPES)
+    files = artwork_files(resource_script)
 
     launcher, bare = r.get("launcher", {}), r.get("bare", {})
     noconfig, empty = r.get("noconfig", {}), r.get("empty", {})
@@ -92,7 +101,8 @@ def main(harness_path, rsrc_path, exe_path, hover_path, assets_dir):
     row("private bytes after start-up", mb(v_l), mb(v_b), f"{ratio(v_l, v_b):.2f}x", "-", "-")
     row("launcher.exe on disk, with the artwork", kb(exe_size), "-", "-", "under 300 KB",
         verdict(exe_size < 300 * 1024))
-    row("  of which the artwork (RT_BITMAP + RT_ICON + RT_GROUP_ICON)", kb(artwork), "-", "-", "-", "-")
+    row("  of which the artwork (" + " + ".join(k for k in ARTWORK_TYPES if k in rsrc) + ")", kb(artwork),
+        "-", "-", "-", "-")
     row("  of which the rest (code, data, manifest, version)", kb(exe_size - artwork), "-", "-", "-", "-")
     row("  .rsrc section (objdump -h)", kb(rsrc.get(".rsrc", 0)), "-", "-", "-", "-")
     for name, label, moves in (
@@ -116,7 +126,8 @@ def main(harness_path, rsrc_path, exe_path, hover_path, assets_dir):
     print("| --- | --- | --- | --- | --- | --- |")
     print("\n".join(rows))
     print()
-    print(f"Artwork files embedded: {', '.join(files)} = {kb(file_bytes)} on disk.")
+    print("Artwork files embedded by " + os.path.basename(resource_script) + ": " +
+          ", ".join(f"{n} ({kb(size)})" for n, size in files) + ".")
     print()
     print("Start-up breakdown (median ms from process start; each step adds to the one above):")
     print()

@@ -5,7 +5,7 @@ one "TYPE BYTES" line per type, for the size part of the benchmark table."""
 import struct
 import sys
 
-NAMES = {1: "RT_CURSOR", 2: "RT_BITMAP", 3: "RT_ICON", 6: "RT_STRING", 14: "RT_GROUP_ICON",
+NAMES = {1: "RT_CURSOR", 2: "RT_BITMAP", 3: "RT_ICON", 6: "RT_STRING", 10: "RT_RCDATA", 14: "RT_GROUP_ICON",
          16: "RT_VERSION", 24: "RT_MANIFEST"}
 
 

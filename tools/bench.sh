@@ -73,6 +73,6 @@ echo "Hover pass (native)..." >&2
 
 python3 bench/rsrc_sizes.py "$win/example/launcher.exe" >"$out/rsrc.txt"
 echo
-python3 bench/report.py "$out/harness.log" "$out/rsrc.txt" "$win/example/launcher.exe" "$out/hover.json" assets
+python3 bench/report.py "$out/harness.log" "$out/rsrc.txt" "$win/example/launcher.exe" "$out/hover.json" assets/launcher.rc
 echo
 echo "Raw figures: $out (harness.log: one line per run)."
