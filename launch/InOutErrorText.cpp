@@ -1,5 +1,7 @@
 #include "launch/InOutErrorText.h"
 
+#include "platform/Text.h"
+
 std::wstring InOutErrorText(std::uint32_t code) {
   switch (code) {
     case 2: return L"Fichier introuvable";
@@ -9,6 +11,6 @@ std::wstring InOutErrorText(std::uint32_t code) {
     case 100: return L"Lecture au-del\u00e0 de la fin de fichier";
     case 101: return L"Disque plein";
     case 106: return L"Saisie num\u00e9rique incorrecte";
-    default: return L"Erreur E/S " + std::to_wstring(code);
+    default: return L"Erreur E/S " + text::Decimal(code);
   }
 }

@@ -1,5 +1,7 @@
 #include "launch/ShellErrorText.h"
 
+#include "platform/Text.h"
+
 namespace {
 
 std::wstring Reason(std::intptr_t result) {
@@ -16,7 +18,7 @@ std::wstring Reason(std::intptr_t result) {
     case 29:
     case 30: return L"la demande n'a pas abouti";
     case 32: return L"biblioth\u00e8que introuvable";
-    default: return L"erreur " + std::to_wstring(result);
+    default: return L"erreur " + text::Decimal(result);
   }
 }
 

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <exception>
 #include <string>
 
-class Failure : public std::runtime_error {
+// A plain std::exception: std::runtime_error would bring the runtime's
+// second, reference-counted string class into the program (60 KB).
+class Failure : public std::exception {
 public:
-  explicit Failure(std::wstring message) : std::runtime_error("launcher failure"), message_(std::move(message)) {}
+  explicit Failure(std::wstring message) : message_(std::move(message)) {}
+  const char* what() const noexcept override { return "launcher failure"; }
   const std::wstring& Message() const { return message_; }
 
 private:

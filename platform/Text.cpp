@@ -29,6 +29,19 @@ bool SameTextAZ(std::wstring_view a, std::wstring_view b) {
 
 std::wstring Cut(std::wstring_view s, std::size_t n) { return std::wstring(s.substr(0, n)); }
 
-std::wstring Decimal(long long value) { return std::to_wstring(value); }
+// By hand: std::to_wstring goes through swprintf, which brings a whole
+// printf (30 KB) into the program.
+std::wstring Decimal(long long value) {
+  wchar_t digits[24];
+  wchar_t* at = digits + 24;
+  // Worked on the negative side: the most negative value has no positive twin.
+  long long rest = value < 0 ? value : -value;
+  do {
+    *--at = static_cast<wchar_t>(L'0' - rest % 10);
+    rest /= 10;
+  } while (rest);
+  if (value < 0) *--at = L'-';
+  return std::wstring(at, digits + 24);
+}
 
 } // namespace text

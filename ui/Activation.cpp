@@ -3,11 +3,12 @@
 #include "launch/CommandSplit.h"
 #include "os/UOSInfo.h"
 #include "platform/ProfileFile.h"
+#include "platform/Text.h"
 #include "ui/uMain.h"
 
 void TfMain::lProg_Click(Label& sender) {
   const ProfileFile ini(services_.profile, ConfigurationPath());
-  const std::wstring entry = std::to_wstring(sender.EntryNumber());
+  const std::wstring entry = text::Decimal(sender.EntryNumber());
   const std::wstring section = L"Programme_" + entry;
 
   const std::wstring command64 = ini.ReadString(section, L"Action64", L"");

@@ -1,6 +1,7 @@
 // The unattended launch of the entry named by argument 2.
 #include "platform/Failure.h"
 #include "platform/IntegerReader.h"
+#include "platform/Text.h"
 #include "ui/uMain.h"
 
 void TfMain::tmrRunProgramTimer() {
@@ -12,7 +13,7 @@ void TfMain::tmrRunProgramTimer() {
     exitCode_ = ExitCode::NotANumber;
     services_.application.Terminate();
   }
-  if (Label* row = FindRow(L"lProg_" + std::to_wstring(number))) {
+  if (Label* row = FindRow(L"lProg_" + text::Decimal(number))) {
     // A failure still reaches the window layer, which shows it; the menu
     // then stays open and its exit code tells what happened.
     try {

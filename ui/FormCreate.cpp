@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ProfileFile.h"
+#include "platform/Text.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -26,7 +27,7 @@ void TfMain::FormCreate() {
       // nothing, and a count near 2^31 would keep the menu from ever showing.
       const int filled = std::min(count, kRowCount);
       for (int n = 1; n <= filled; ++n) {
-        const std::wstring section = L"Programme_" + std::to_wstring(n);
+        const std::wstring section = L"Programme_" + text::Decimal(n);
         const std::wstring hint = ini.ReadString(section, L"Hint", L"");
         const std::wstring caption = ini.ReadString(section, L"Titre", L"");
         SetupRow(n, count, caption, hint);

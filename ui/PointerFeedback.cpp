@@ -1,5 +1,6 @@
 // Row looks under the pointer: the row entered grows and turns white; a move
 // over the background puts every row back to its resting look.
+#include "platform/Text.h"
 #include "ui/uMain.h"
 
 void TfMain::lProg_1MouseEnter(Label& sender) {
@@ -17,7 +18,7 @@ void TfMain::ImStartupMouseMove() {
     label.SetBold(true);
     if (&label == &lTitre) continue;
     label.SetFontSize(12);
-    const bool launched = uMain::LaunchedList && uMain::LaunchedList->Contains(std::to_wstring(label.EntryNumber()));
+    const bool launched = uMain::LaunchedList && uMain::LaunchedList->Contains(text::Decimal(label.EntryNumber()));
     label.SetFontColor(launched ? colors::Red : colors::RowBlue);
   }
 }

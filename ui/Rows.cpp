@@ -1,6 +1,7 @@
 // Filling, placing and hiding the menu rows.
 #include <cmath>
 
+#include "platform/Text.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -20,7 +21,7 @@ int RowStep(int count) {
 
 void TfMain::SetupRow(int n, int count, const std::wstring& caption, const std::wstring& tip) {
   const int step = RowStep(count);
-  Label* row = FindRow(L"lProg_" + std::to_wstring(n));
+  Label* row = FindRow(L"lProg_" + text::Decimal(n));
   if (!row) return;
   row->SetEntryNumber(n);
   row->SetCaption(caption);
@@ -31,7 +32,7 @@ void TfMain::SetupRow(int n, int count, const std::wstring& caption, const std::
 }
 
 void TfMain::HideRow(int m) {
-  if (Label* row = FindRow(L"lProg_" + std::to_wstring(m))) row->SetVisible(false);
+  if (Label* row = FindRow(L"lProg_" + text::Decimal(m))) row->SetVisible(false);
 }
 
 void TfMain::FitRowsOnPanel() {

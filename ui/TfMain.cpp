@@ -1,5 +1,6 @@
 // The main window's components with their design-time values.
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "ui/uMain.h"
 
 namespace uMain {
@@ -33,7 +34,7 @@ TfMain::TfMain(Services& services, CommandLine args)
   ToolBar1.buttons = {ToolButton{2, L"R\u00e9duire"}, ToolButton{3, L"Fermer"}};
   children_ = {&ImStartup, &lTitre};
   for (int i = 0; i < kRowCount; ++i) {
-    const std::wstring number = std::to_wstring(i + 1);
+    const std::wstring number = text::Decimal(i + 1);
     lProg[i] = std::make_unique<Label>(L"lProg_" + number, Rect{24, kDesignRows[i].top, 601, 22}, RowFont(),
                                        L"programme n\u00b0" + number, true);
     lProg[i]->SetVisible(kDesignRows[i].visible);
