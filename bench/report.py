@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Turns the raw benchmark outputs into the table tools/bench.sh prints.
 
-report.py HARNESS_OUTPUT RSRC_SIZES LAUNCHER_EXE HOVER_JSON RESOURCE_SCRIPT
+report.py HARNESS_OUTPUT RSRC_SIZES LAUNCHER_EXE HOVER_JSON RESOURCE_SCRIPT SKIN_JSON
 """
 
 import json
@@ -68,7 +68,7 @@ def artwork_files(script):
     return [(n, os.path.getsize(os.path.join(folder, n))) for n in names]
 
 
-def main(harness_path, rsrc_path, exe_path, hover_path, resource_script):
+def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_path):
     r = harness_results(harness_path)
     rsrc = dict(line.split() for line in open(rsrc_path))
     rsrc = {k: int(v) for k, v in rsrc.items()}
@@ -105,6 +105,13 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script):
         "-", "-", "-", "-")
     row("  of which the rest (code, data, manifest, version)", kb(exe_size - artwork), "-", "-", "-", "-")
     row("  .rsrc section (objdump -h)", kb(rsrc.get(".rsrc", 0)), "-", "-", "-", "-")
+    try:
+        unpack = next(b for b in json.load(open(skin_path))["benchmarks"] if b["name"] == "BM_UnpackBuiltInSkin")
+        if "error_message" not in unpack:
+            row("unpacking the built-in artwork (native, part of start-up)",
+                f"{unpack['real_time']:.2f} {unpack.get('time_unit', 'ms')}", "-", "-", "-", "-")
+    except (OSError, ValueError, StopIteration):
+        pass
     for name, label, moves in (
             ("BM_BackgroundMove_NothingChanges", "hover: move over the background, nothing changes", 1),
             ("BM_BackgroundMove_NothingChanges_TwoLaunched", "hover: the same, two entries launched", 1),
@@ -155,4 +162,4 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:6])
+    main(*sys.argv[1:7])

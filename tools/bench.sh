@@ -24,7 +24,7 @@ cmake --build "$win" --target example bench_harness bare_window bare_steps empty
   { grep -E 'error' "$out/build-win32.log" | head -n 30; exit 1; }
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_SANITIZE=OFF -DLAUNCHER_TESTS=OFF \
   -DLAUNCHER_BENCH=ON >"$out/configure-native.log" 2>&1 || { tail -n 30 "$out/configure-native.log"; exit 1; }
-cmake --build "$native" --target hover_bench >"$out/build-native.log" 2>&1 ||
+cmake --build "$native" --target hover_bench skin_bench >"$out/build-native.log" 2>&1 ||
   { grep -E 'error' "$out/build-native.log" | head -n 30; exit 1; }
 
 # The missing-configuration path: the launcher alone in a folder.
@@ -68,11 +68,12 @@ wine "$win/bench/bench_harness.exe" "$runs" \
   </dev/null >"$out/harness.txt" 2>"$out/harness-errors.txt" || true
 tr -d '\r' <"$out/harness.txt" >"$out/harness.log"
 
-echo "Hover pass (native)..." >&2
+echo "Hover pass and artwork unpacking (native)..." >&2
 "$native/bench/hover_bench" --benchmark_format=json --benchmark_min_time=0.2 >"$out/hover.json" 2>"$out/hover-errors.txt"
+"$native/bench/skin_bench" --benchmark_format=json >"$out/skin.json" 2>"$out/skin-errors.txt"
 
 python3 bench/rsrc_sizes.py "$win/example/launcher.exe" >"$out/rsrc.txt"
 echo
-python3 bench/report.py "$out/harness.log" "$out/rsrc.txt" "$win/example/launcher.exe" "$out/hover.json" assets/launcher.rc
+python3 bench/report.py "$out/harness.log" "$out/rsrc.txt" "$win/example/launcher.exe" "$out/hover.json" assets/launcher.rc "$out/skin.json"
 echo
 echo "Raw figures: $out (harness.log: one line per run)."
