@@ -121,8 +121,17 @@ class Installers(unittest.TestCase):
         run = s.start_launcher(FOLDER, ["start.ini", "1"])
         self.assertEqual(run.wait(20), h.EXIT_OK, run.log())
         path = h.wait_for(lambda: installed("PelorinNsis"), 60, interval=0.2, what="the NSIS installer's file")
-        with open(path, "rb") as f:
-            self.assertEqual(f.read(), PAYLOAD)
+
+        def content():  # the file appears before the installer has written it
+            with open(path, "rb") as f:
+                data = f.read()
+            return data if data == PAYLOAD else None
+
+        try:
+            h.wait_for(content, 30, interval=0.2, what="the NSIS installer's file to be written")
+        except h.HarnessError:
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), PAYLOAD)
         self.assertEqual([d for d in s.dialogs()], [], "the installer showed a window")
         h.wait_for(lambda: not s.exists(FOLDER + r"\nsis\launcher.bat"), 30, what="the script to be erased")
 
