@@ -37,6 +37,9 @@ EXIT_CONFIGURATION_MISSING = 1
 EXIT_NOT_A_NUMBER = 2
 EXIT_NO_SUCH_ROW = 3
 EXIT_TARGET_MISSING = 4
+EXIT_NO_SCRIPT_FOLDER = 5
+EXIT_SCRIPT_NOT_WRITTEN = 6
+EXIT_SHELL_REFUSED = 7
 
 # Command line of the test module: where the built programs and the template
 # prefix are. Filled by main().
@@ -365,6 +368,30 @@ class Session:
         self.launched.append(run)
         return run
 
+    def start_launcher_with_environment(self, win_folder, args=(), windows_env=None, env=None, name="run"):
+        """Starts <win_folder>\\launcher.exe from a batch file that first sets (or, with None, removes)
+        Windows environment variables: Wine builds TEMP and TMP of a first process from the registry,
+        whatever the Unix environment says. The run's exit code is the launcher's."""
+        lines = ["@echo off"]
+        for variable, value in (windows_env or {}).items():
+            lines.append(f"set {variable}=" + ("" if value is None else value))
+        quoted = " ".join(f'"{a}"' if " " in a else a for a in args)
+        lines.append(f'start "" /wait "{win_folder.rstrip(chr(92))}\\launcher.exe" {quoted}'.rstrip())
+        lines.append("exit %ERRORLEVEL%")
+        batch = rf"C:\harness\{name}-{len(self.launched)}.bat"
+        self.write_file(batch, "".join(line + "\r\n" for line in lines).encode("cp437"))
+        run_env = dict(self.env)
+        run_env.update(env or {})
+        if "PROBE_RECORD" in run_env:
+            os.makedirs(os.path.dirname(self.host_path(run_env["PROBE_RECORD"])), exist_ok=True)
+        log_path = os.path.join(self.prefix, f"launcher-{len(self.launched)}.log")
+        with open(log_path, "wb") as log:
+            popen = subprocess.Popen(["wine", "cmd", "/c", batch], env=run_env, cwd=self.host_path(r"C:\windows"),
+                                     stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        run = Launched(self, popen, log_path)
+        self.launched.append(run)
+        return run
+
     def winspy(self, *args, timeout=20):
         """(exit code, list of JSON objects printed)."""
         result = self.run([CONFIG.winspy, *args], timeout=timeout)
@@ -387,6 +414,23 @@ class Session:
     def wait_dialog(self, timeout=20):
         return wait_for(lambda: self.dialogs(), timeout, interval=0.1, what="a message box")[0]
 
+    def window_rect(self, hwnd):
+        """Screen rectangle (left, top, right, bottom) of a shown top-level window, or None."""
+        code, objs = self.winspy("list")
+        for obj in objs if code == 0 else []:
+            if obj["hwnd"] == hwnd:
+                return tuple(obj["rect"])
+        return None
+
+    def memory(self, pid):
+        """GetProcessMemoryInfo of a process (winspy memory), or None when it cannot be read."""
+        code, objs = self.winspy("memory", str(pid))
+        return objs[0] if code == 0 and objs else None
+
+    def gui_resources(self, pid):
+        code, objs = self.winspy("gui-resources", str(pid))
+        return objs[0] if code == 0 and objs else None
+
     def press_ok(self):
         code, _ = self.winspy("press-ok")
         if code != 0:
@@ -405,6 +449,16 @@ class Session:
 
     def click(self, x, y):
         self.xdotool("mousemove", x, y, "click", 1)
+
+    def move_through(self, points, per_call=500):
+        """Moves the pointer to each point in turn, many moves to one xdotool call."""
+        for start in range(0, len(points), per_call):
+            args = []
+            for x, y in points[start:start + per_call]:
+                args += ["mousemove", x, y]
+            env = dict(os.environ, DISPLAY=f":{self.display}")
+            subprocess.run(["xdotool", *[str(a) for a in args]], env=env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120, check=True)
 
     def screenshot(self, save_as=None):
         """The whole screen; saved as <shots>/<save_as>.png when a name is given."""

@@ -7,8 +7,10 @@
 //   winspy restore [EXE]           restores that window from the task bar
 //   winspy close [EXE]             asks that window to close (WM_CLOSE)
 //   winspy gui-resources PID|EXE   GDI and USER objects and handles of a process
+//   winspy memory PID|EXE          working set and private bytes of a process
 // Exit code 0 when the thing asked for was found, 1 when not, 2 on misuse.
 #include <windows.h>
+#include <psapi.h>
 
 #include <cstdio>
 #include <string>
@@ -215,13 +217,19 @@ int Close(const std::wstring& exe) {
   return 0;
 }
 
-int GuiResources(const std::wstring& who) {
+// A process id given as digits, else the process of EXE's main window; 0 when none.
+DWORD ProcessOf(const std::wstring& who) {
   DWORD pid = 0;
   if (!who.empty() && who.find_first_not_of(L"0123456789") == std::wstring::npos) {
     pid = static_cast<DWORD>(std::wcstoul(who.c_str(), nullptr, 10));
   } else if (HWND window = MainWindow(who)) {
     GetWindowThreadProcessId(window, &pid);
   }
+  return pid;
+}
+
+int GuiResources(const std::wstring& who) {
+  const DWORD pid = ProcessOf(who);
   if (pid == 0) return 1;
   HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid);
   if (!process) return 1;
@@ -240,11 +248,29 @@ int GuiResources(const std::wstring& who) {
   return 0;
 }
 
+int Memory(const std::wstring& who) {
+  const DWORD pid = ProcessOf(who);
+  if (pid == 0) return 1;
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  if (!process) return 1;
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  const BOOL known =
+      GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  CloseHandle(process);
+  if (!known) return 1;
+  Print("{\"pid\":" + std::to_string(pid) + ",\"working_set\":" + std::to_string(counters.WorkingSetSize) +
+        ",\"peak_working_set\":" + std::to_string(counters.PeakWorkingSetSize) +
+        ",\"pagefile_usage\":" + std::to_string(counters.PagefileUsage) +
+        ",\"private_usage\":" + std::to_string(counters.PrivateUsage) + "}");
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    Print("{\"error\":\"usage: winspy list|dialog|press-ok|main-rect|restore|close|gui-resources\"}");
+    Print("{\"error\":\"usage: winspy list|dialog|press-ok|main-rect|restore|close|gui-resources|memory\"}");
     return 2;
   }
   const std::wstring command = argv[1];
@@ -256,6 +282,7 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"restore") return Restore(arg);
   if (command == L"close") return Close(arg);
   if (command == L"gui-resources") return GuiResources(arg);
+  if (command == L"memory") return Memory(arg);
   Print("{\"error\":\"unknown command\"}");
   return 2;
 }
