@@ -81,14 +81,6 @@ void BM_EnterRowThenBackground_OneRowChanges(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterRowThenBackground_OneRowChanges);
 
-// For scale: what the background pass spends turning the ten rows' entry
-// numbers into text for the launched-list lookup.
-void BM_Reference_TenEntryNumbersAsText(benchmark::State& state) {
-  for (auto _ : state)
-    for (int n = 0; n < kRowCount; ++n) benchmark::DoNotOptimize(std::to_wstring(n));
-}
-BENCHMARK(BM_Reference_TenEntryNumbersAsText);
-
 }  // namespace
 
 BENCHMARK_MAIN();
