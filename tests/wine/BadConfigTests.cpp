@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "RowState.h"
 #include "TempFolder.h"
 #include "platform/DecodingProfileReader.h"
 #include "platform/win32/Win32FileBytes.h"
@@ -23,34 +24,6 @@
 namespace {
 
 const std::wstring kDefaultTitle = L"S\u00e9lectionner l'action \u00e0 effectuer";
-
-struct RowState {
-  std::wstring caption;
-  std::wstring hint;
-  bool showHint = false;
-  int entry = 0;
-  int top = 0;
-  bool visible = false;
-  friend bool operator==(const RowState&, const RowState&) = default;
-};
-
-void PrintTo(const RowState& row, std::ostream* out) {
-  // Long captions are shown by their length only.
-  const auto shown = [](const std::wstring& s) {
-    return s.size() > 60 ? std::to_string(s.size()) + " characters" : testing::PrintToString(s);
-  };
-  *out << "{caption " << shown(row.caption) << ", hint " << shown(row.hint) << ", showHint " << row.showHint
-       << ", entry " << row.entry << ", top " << row.top << ", visible " << row.visible << "}";
-}
-
-// lProg_1 .. lProg_10 as designed: rows 1 to 6 shown, 7 to 10 hidden.
-std::vector<RowState> DesignRows() {
-  const int tops[kRowCount] = {288, 348, 408, 468, 528, 588, 640, 653, 669, 688};
-  std::vector<RowState> rows;
-  for (int i = 0; i < kRowCount; ++i)
-    rows.push_back(RowState{L"programme n\u00b0" + std::to_wstring(i + 1), L"", false, 0, tops[i], i < 6});
-  return rows;
-}
 
 // The rows of a menu whose first `filled` rows read `captions[i]` and
 // `hints[i]`, placed `step` apart; a count below ten hides the others.
@@ -200,13 +173,7 @@ protected:
     return std::chrono::steady_clock::now() - start;
   }
 
-  std::vector<RowState> Rows() const {
-    std::vector<RowState> rows;
-    for (const auto& row : form_->lProg)
-      rows.push_back(RowState{row->Caption(), row->Hint(), row->ShowHint(), row->EntryNumber(), row->Bounds().top,
-                              row->Visible()});
-    return rows;
-  }
+  std::vector<RowState> Rows() const { return RowsOf(*form_); }
 
   TempFolder launcher_{L"badconfig"};
   Win32Operations operations_;

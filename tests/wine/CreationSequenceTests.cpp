@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "RowState.h"
 #include "TempFolder.h"
 #include "platform/win32/Win32Operations.h"
 #include "ui/uMain.h"
@@ -19,35 +20,6 @@ namespace {
 const std::wstring kDefaultTitle = L"S\u00e9lectionner l'action \u00e0 effectuer";
 // lTitre's caption as the window is designed, before any file is read.
 const std::wstring kDesignTitle = L"S\u00e9lectionnez l'action \u00e0 effectuer";
-
-struct RowState {
-  std::wstring caption;
-  std::wstring hint;
-  bool showHint = false;
-  int entry = 0;
-  int top = 0;
-  bool visible = false;
-  friend bool operator==(const RowState&, const RowState&) = default;
-};
-
-void PrintTo(const RowState& row, std::ostream* out) {
-  *out << "{caption \"" << testing::PrintToString(row.caption) << "\", hint " << testing::PrintToString(row.hint)
-       << ", showHint " << row.showHint << ", entry " << row.entry << ", top " << row.top << ", visible "
-       << row.visible << "}";
-}
-
-RowState StateOf(const Label& row) {
-  return RowState{row.Caption(), row.Hint(), row.ShowHint(), row.EntryNumber(), row.Bounds().top, row.Visible()};
-}
-
-// lProg_1 .. lProg_10 as designed: rows 1 to 6 shown, 7 to 10 hidden.
-std::vector<RowState> DesignRows() {
-  const int tops[kRowCount] = {288, 348, 408, 468, 528, 588, 640, 653, 669, 688};
-  std::vector<RowState> rows;
-  for (int i = 0; i < kRowCount; ++i)
-    rows.push_back(RowState{L"programme n\u00b0" + std::to_wstring(i + 1), L"", false, 0, tops[i], i < 6});
-  return rows;
-}
 
 std::wstring EntryCaption(int n) { return L"Entr\u00e9e " + std::to_wstring(n); }
 // Odd entries have a tip, even ones none.
@@ -94,11 +66,7 @@ protected:
     return *form_;
   }
 
-  std::vector<RowState> Rows() const {
-    std::vector<RowState> rows;
-    for (const auto& row : form_->lProg) rows.push_back(StateOf(*row));
-    return rows;
-  }
+  std::vector<RowState> Rows() const { return RowsOf(*form_); }
 
   void ExpectLaunchedListCreatedEmpty() const {
     ASSERT_NE(uMain::LaunchedList, nullptr);
