@@ -450,12 +450,13 @@ class Session:
     def click(self, x, y):
         self.xdotool("mousemove", x, y, "click", 1)
 
-    def move_through(self, points, per_call=500):
-        """Moves the pointer to each point in turn, many moves to one xdotool call."""
+    def move_through(self, points, per_call=500, pause=0.0):
+        """Moves the pointer to each point in turn, many moves to one xdotool call, with pause
+        seconds between two moves."""
         for start in range(0, len(points), per_call):
             args = []
             for x, y in points[start:start + per_call]:
-                args += ["mousemove", x, y]
+                args += ["mousemove", x, y] + (["sleep", pause] if pause else [])
             env = dict(os.environ, DISPLAY=f":{self.display}")
             subprocess.run(["xdotool", *[str(a) for a in args]], env=env, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120, check=True)
