@@ -84,7 +84,8 @@ class Additions(unittest.TestCase):
         s.copy_in(h.CONFIG.probe, target)
         text = h.menu_ini([
             {"Titre": "Démarrer l'installation", "Hint": "Première étape", "Action": "Démarrer\\probe.exe /un"},
-            {"Titre": "Installé à côté", "Hint": "Deuxième étape", "Action": "Démarrer\\probe.exe /dossier=Démarrer"},
+            {"Titre": "Installé à côté", "Hint": "Deuxième étape",
+             "Action": "Démarrer\\probe.exe /dossier=Démarrer"},
         ], title="Sélection de l'été")
         for bom in (False, True):
             with self.subTest(bom=bom):

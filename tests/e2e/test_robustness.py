@@ -46,8 +46,8 @@ def red_pixels(image, dialog_rect):
 class MenuRun:
     """One open menu: pointer moves relative to its window and row colours read on screen."""
 
-    def __init__(self, test, folder, record):
-        self.test, self.record = test, record
+    def __init__(self, folder, record):
+        self.record = record
         self.run = SESSION.start_launcher(folder, env={"PROBE_RECORD": record})
         self.window = SESSION.main_window(timeout=30)
         self.x0, self.y0 = self.window["rect"][:2]
@@ -108,7 +108,7 @@ class Stress(unittest.TestCase):
         script = folder + r"\launcher.bat"
         s.launcher_folder(folder, ini=h.menu_ini([{"Titre": f"Programme {n}", "Action": f"probe.exe /p{n}"}
                                                   for n in (1, 2, 3)], title="Essai d'endurance"))
-        menu = MenuRun(self, folder, r"C:\records\stress.jsonl")
+        menu = MenuRun(folder, r"C:\records\stress.jsonl")
         try:
             # Warm-up: every row entered and launched once, so caches and lazily made objects exist.
             for n in (1, 2, 3):
@@ -191,7 +191,7 @@ class LaunchFaults(unittest.TestCase):
             {"Titre": "Libre", "Action": "probe.exe /libre"},
             {"Titre": "Autre", "Action": "probe.exe /autre"},  # three rows: the layout of ROW_TOPS
         ])))
-        menu = MenuRun(self, folder, r"C:\records\fautes.jsonl")
+        menu = MenuRun(folder, r"C:\records\fautes.jsonl")
         try:
             menu.move(BACKGROUND)
             menu.wait_row(1, h.BLUE_TEXT, [h.WHITE, h.RED])
@@ -203,7 +203,7 @@ class LaunchFaults(unittest.TestCase):
             menu.move(row_point(1))
             menu.wait_row(1, h.WHITE, [h.BLUE_TEXT], name="fault-row1-entered")
             menu.move(BACKGROUND)
-            image = menu.wait_row(1, h.BLUE_TEXT, [h.WHITE, h.RED], name="fault-row1-unmarked")
+            menu.wait_row(1, h.BLUE_TEXT, [h.WHITE, h.RED], name="fault-row1-unmarked")
             self.assertEqual(s.records(menu.record), [])
 
             # The other row still launches and is marked; the failed one stays unmarked.
