@@ -1,7 +1,5 @@
 #include "platform/win32/Application.h"
 
-#include <commctrl.h>
-
 #include "platform/DecodingProfileReader.h"
 #include "platform/win32/MainWindow.h"
 #include "platform/win32/Win32FileBytes.h"
@@ -22,9 +20,6 @@ void RunMessageLoop() {
 }  // namespace
 
 int RunLauncher(HINSTANCE instance) {
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
-
   Win32Operations operations;
   // UTF-8 files are decoded by us; the others go to the system's reader.
   Win32FileBytes fileBytes;

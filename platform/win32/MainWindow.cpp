@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "assets/resource.h"
 #include "platform/win32/SkinBitmap.h"
 #include "platform/win32/Win32FileBytes.h"
@@ -15,6 +17,8 @@ constexpr DWORD kStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBO
 // task-bar button although it is a pop-up.
 constexpr DWORD kExStyle = WS_EX_LAYERED | WS_EX_APPWINDOW;
 constexpr UINT_PTR kRunProgramTimer = 1;
+// Posted after the first frame: the comctl32 controls are added then.
+constexpr UINT kFinishStartup = WM_APP + 1;
 
 COLORREF ToColorRef(Color color) { return RGB(color.r, color.g, color.b); }
 
@@ -46,6 +50,7 @@ bool Intersects(const Rect& r, const RECT& area) {
 }  // namespace
 
 const MainWindow::Route MainWindow::kRoutes[] = {
+    {kFinishStartup, &MainWindow::OnFinishStartup},
     {WM_PAINT, &MainWindow::OnPaint},
     {WM_ERASEBKGND, &MainWindow::OnEraseBackground},
     {WM_SETCURSOR, &MainWindow::OnSetCursor},
@@ -68,7 +73,8 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, const Win32WaitCursor& 
       waitCursor_(waitCursor),
       dpi_(SystemDpi()),
       lime_(CreateSolidBrush(ToColorRef(colors::Lime))),
-      tracker_(form.lTitre) {
+      tracker_(form.lTitre),
+      drawnBar_(instance, form.ToolBar1, dpi_) {
   // The configuration's own skin when it names a usable one, else the
   // built-in artwork; read before the creation sequence, which sizes the
   // window to the picture.
@@ -93,18 +99,18 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, const Win32WaitCursor& 
   windowClass.lpszClassName = kClassName;
   RegisterClassExW(&windowClass);  // already there on a second window: fine
 
-  CreateWindowExW(kExStyle, kClassName, kApplicationTitle, kStyle, 0, 0, layout::Scale(form.ClientWidth(), dpi_),
-                  layout::Scale(form.ClientHeight(), dpi_), nullptr, nullptr, instance, this);
+  // Made at the skin's size and place, which the creation sequence gives
+  // the window: Show() then has nothing to move.
+  const RECT frame = FrameFor(skinSize_.cx, skinSize_.cy);
+  CreateWindowExW(kExStyle, kClassName, kApplicationTitle, kStyle, frame.left, frame.top, frame.right - frame.left,
+                  frame.bottom - frame.top, nullptr, nullptr, instance, this);
   if (!window_) throw Failure(L"La fen\u00eatre principale n'a pas pu \u00eatre cr\u00e9\u00e9e");
   SetLayeredWindowAttributes(window_, ToColorRef(colors::Lime), 0, LWA_COLORKEY);
 
-  toolBar_ = std::make_unique<SkinToolBar>(instance, window_, form.ToolBar1, dpi_);
-  tips_ = std::make_unique<RowTips>(instance, window_);
   for (Control* child : form.Children()) child->SetObserver(this);
   form.tmrRunProgram.SetObserver(this);
   // The picture sizes itself to its artwork (in the 96-dpi layout).
   form.ImStartup.SetSize(skinSize_.cx, skinSize_.cy);
-  for (const auto& row : form.lProg) SyncTip(*row);
 }
 
 MainWindow::~MainWindow() {
@@ -131,17 +137,49 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void MainWindow::Show() {
-  RECT frame{0, 0, layout::Scale(form_.ClientWidth(), dpi_), layout::Scale(form_.ClientHeight(), dpi_)};
+// The window's frame for a client of the given size (96-dpi layout),
+// centred on the work area.
+RECT MainWindow::FrameFor(int clientWidth, int clientHeight) const {
+  RECT frame{0, 0, layout::Scale(clientWidth, dpi_), layout::Scale(clientHeight, dpi_)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
   RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const layout::Point origin =
       layout::CentredIn(Rect{work.left, work.top, work.right - work.left, work.bottom - work.top}, width, height);
-  SetWindowPos(window_, nullptr, origin.x, origin.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  return RECT{origin.x, origin.y, origin.x + width, origin.y + height};
+}
+
+void MainWindow::Show() {
+  const RECT frame = FrameFor(form_.ClientWidth(), form_.ClientHeight());
+  RECT now{};
+  GetWindowRect(window_, &now);
+  if (!EqualRect(&now, &frame))
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
+  PostMessageW(window_, kFinishStartup, 0, 0);
+}
+
+LRESULT MainWindow::OnFinishStartup(WPARAM, LPARAM) {
+  AddCommonControls();
+  return 0;
+}
+
+// Without comctl32 the window keeps its drawn tool buttons, which still
+// minimise and close, and the rows show no tips.
+void MainWindow::AddCommonControls() {
+  if (controls_) return;
+  controls_ = std::make_unique<CommonControls>();
+  if (!controls_->Loaded()) return;
+  auto bar = std::make_unique<SkinToolBar>(*controls_, instance_, window_, form_.ToolBar1, dpi_);
+  if (bar->Handle()) {
+    toolBar_ = std::move(bar);
+    pressedButton_ = -1;
+  }
+  tips_ = std::make_unique<RowTips>(instance_, window_);
+  for (const auto& row : form_.lProg) SyncTip(*row);
 }
 
 // --- painting
@@ -169,13 +207,18 @@ LRESULT MainWindow::OnPaint(WPARAM, LPARAM) {
 LRESULT MainWindow::OnEraseBackground(WPARAM, LPARAM) { return 1; }
 
 void MainWindow::Draw(HDC dc, const RECT& area) {
-  FillRect(dc, &area, lime_.Get());
-  if (form_.ImStartup.Visible() && skin_) {
+  const bool skinShown = form_.ImStartup.Visible() && skin_;
+  const Rect at = layout::ScaleRect(form_.ImStartup.Bounds(), dpi_);
+  // Lime only where the skin does not cover.
+  if (!skinShown || at.left > area.left || at.top > area.top || at.left + at.width < area.right ||
+      at.top + at.height < area.bottom)
+    FillRect(dc, &area, lime_.Get());
+  if (skinShown) {
     MemoryDc source(dc);
     SelectedObject selected(source.Get(), skin_.Get());
-    const Rect at = layout::ScaleRect(form_.ImStartup.Bounds(), dpi_);
     BitBlt(dc, at.left, at.top, at.width, at.height, source.Get(), 0, 0, SRCCOPY);
   }
+  if (!toolBar_) drawnBar_.Draw(dc);
   SetBkMode(dc, TRANSPARENT);
   for (const Control* child : form_.Children()) {
     if (child->Kind() != ControlKind::Label || !child->Visible()) continue;
@@ -264,11 +307,20 @@ LRESULT MainWindow::OnMouseMove(WPARAM, LPARAM lParam) {
 }
 
 LRESULT MainWindow::OnButtonDown(WPARAM, LPARAM lParam) {
+  if (!toolBar_) {
+    pressedButton_ = drawnBar_.ButtonAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (pressedButton_ >= 0) return 0;
+  }
   if (tracker_.Pressed(LabelAt(lParam))) SetCapture(window_);
   return 0;
 }
 
 LRESULT MainWindow::OnButtonUp(WPARAM, LPARAM lParam) {
+  if (!toolBar_ && pressedButton_ >= 0) {
+    const int pressed = std::exchange(pressedButton_, -1);
+    if (drawnBar_.ButtonAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) == pressed) ClickToolButton(pressed);
+    return 0;
+  }
   Label* clicked = tracker_.Released(LabelAt(lParam));
   if (GetCapture() == window_) ReleaseCapture();
   if (clicked) Call([&] { form_.lProg_Click(*clicked); });
@@ -293,17 +345,22 @@ LRESULT MainWindow::OnTimer(WPARAM wParam, LPARAM) {
   return 0;
 }
 
-LRESULT MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
-  switch (static_cast<int>(LOWORD(wParam)) - SkinToolBar::kFirstCommand) {
+bool MainWindow::ClickToolButton(int index) {
+  switch (index) {
     case 0:
       Call([&] { form_.ToolButton1Click(); });
-      return 0;
+      return true;
     case 1:
       Call([&] { form_.ToolButton2Click(); });
-      return 0;
+      return true;
     default:
-      return DefWindowProcW(window_, WM_COMMAND, wParam, lParam);
+      return false;
   }
+}
+
+LRESULT MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (ClickToolButton(static_cast<int>(LOWORD(wParam)) - SkinToolBar::kFirstCommand)) return 0;
+  return DefWindowProcW(window_, WM_COMMAND, wParam, lParam);
 }
 
 LRESULT MainWindow::OnNotify(WPARAM wParam, LPARAM lParam) {

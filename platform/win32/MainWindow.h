@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/win32/CommonControls.h"
 #include "platform/win32/FontCache.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/HandlerCall.h"
@@ -34,7 +35,7 @@ public:
   }
 
   // Sizes the window to the form's client size, centres it on the work area
-  // and shows it.
+  // and shows it; the tool bar and the row tips follow its first frame.
   void Show();
 
   void ControlChanged(const Control& control, Change what) override;
@@ -50,6 +51,7 @@ private:
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+  LRESULT OnFinishStartup(WPARAM, LPARAM);
   LRESULT OnPaint(WPARAM, LPARAM);
   LRESULT OnEraseBackground(WPARAM, LPARAM);
   LRESULT OnSetCursor(WPARAM, LPARAM);
@@ -65,11 +67,15 @@ private:
   LRESULT OnDestroy(WPARAM, LPARAM);
   LRESULT OnNcDestroy(WPARAM, LPARAM);
 
+  RECT FrameFor(int clientWidth, int clientHeight) const;
+  void AddCommonControls();
   void Draw(HDC dc, const RECT& area);
   void DrawLabel(HDC dc, const Label& label);
   Label* LabelAt(LPARAM position) const;
   void InvalidateControl(const Control& control);
   void SyncTip(const Control& control);
+  // Calls the click handler of tool button `index`; false for no button.
+  bool ClickToolButton(int index);
 
   HINSTANCE instance_;
   TfMain& form_;
@@ -80,8 +86,11 @@ private:
   OwnedBrush lime_;
   FontCache fonts_;
   PointerTracker tracker_;
+  DrawnToolBar drawnBar_;
+  int pressedButton_ = -1;  // a drawn tool button pressed while there is no bar
+  // Declared before the bar and the tips, which are made through it.
+  std::unique_ptr<CommonControls> controls_;
   std::unique_ptr<SkinToolBar> toolBar_;
   std::unique_ptr<RowTips> tips_;
-  bool shown_ = false;
   HWND window_ = nullptr;
 };

@@ -6,8 +6,29 @@
 #include <commctrl.h>
 
 #include "platform/win32/Gdi.h"
-#include "platform/win32/Handles.h"
+#include "platform/win32/CommonControls.h"
 #include "ui/Controls.h"
+
+// The bar's normal look drawn by the main window itself: its first frames
+// come before the real bar exists, and stay so if comctl32 cannot be had.
+class DrawnToolBar {
+public:
+  DrawnToolBar(HINSTANCE instance, const ToolBar& model, int dpi);
+
+  // The panel colour over the bar's rectangle and each button's normal glyph
+  // where the real bar shows it.
+  void Draw(HDC dc) const;
+  // The 0-based button under the client point, or -1.
+  int ButtonAt(int x, int y) const;
+
+private:
+  RECT ButtonRect(std::size_t index) const;
+
+  const ToolBar& model_;
+  int dpi_;
+  OwnedBitmap strip_;
+  OwnedBrush background_;
+};
 
 class SkinToolBar {
 public:
@@ -15,8 +36,9 @@ public:
   static constexpr int kFirstCommand = 1001;
 
   // Creates the bar as a child of `parent` at the model's bounds scaled to
-  // `dpi`. Handle() is null when the system refused.
-  SkinToolBar(HINSTANCE instance, HWND parent, const ToolBar& model, int dpi);
+  // `dpi`, through `controls` (loaded, and outliving the bar). Handle() is
+  // null when the system refused.
+  SkinToolBar(const CommonControls& controls, HINSTANCE instance, HWND parent, const ToolBar& model, int dpi);
   ~SkinToolBar();
   SkinToolBar(const SkinToolBar&) = delete;
   SkinToolBar& operator=(const SkinToolBar&) = delete;
@@ -33,6 +55,7 @@ private:
   LRESULT OnCustomDraw(NMCUSTOMDRAW& draw);
   const std::wstring* HintOf(UINT_PTR command) const;
 
+  const CommonControls& controls_;
   const ToolBar& model_;
   OwnedBrush background_;
   OwnedImageList normal_;
