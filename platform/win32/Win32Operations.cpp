@@ -131,8 +131,16 @@ std::optional<std::wstring> Win32Operations::Get(const std::wstring& name) {
 
 std::intptr_t Win32Operations::Open(const std::wstring& file, const std::wstring& parameters,
                                     const std::wstring& folder) {
+  // shell32 and the libraries it brings are loaded on the first Open, not
+  // before the first frame; kept loaded for the rest of the run.
+  if (!shellExecute_) {
+    if (HMODULE shell = ::LoadLibraryW(L"shell32.dll"))
+      shellExecute_ = reinterpret_cast<decltype(&::ShellExecuteW)>(
+          reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW")));
+    if (!shellExecute_) return SE_ERR_DLLNOTFOUND;
+  }
   const HINSTANCE result =
-      ::ShellExecuteW(owner_, L"Open", file.c_str(), parameters.c_str(), folder.c_str(), SW_SHOWNORMAL);
+      shellExecute_(owner_, L"Open", file.c_str(), parameters.c_str(), folder.c_str(), SW_SHOWNORMAL);
   const auto code = reinterpret_cast<std::intptr_t>(result);
   if (code <= 32 && ::GetLastError() == ERROR_CANCELLED) return kShellCancelled;
   return code;

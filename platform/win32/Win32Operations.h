@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include "platform/Services.h"
 
@@ -39,4 +40,5 @@ public:
 
 private:
   HWND owner_ = nullptr;
+  decltype(&::ShellExecuteW) shellExecute_ = nullptr;
 };

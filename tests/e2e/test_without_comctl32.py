@@ -1,0 +1,103 @@
+"""The menu when comctl32 cannot be loaded (Wine told to refuse it): the window
+draws the tool buttons' normal glyphs itself, where the tool bar puts them,
+the rows still react to the pointer and launch, and the drawn buttons still
+minimise and close. There are no hot glyphs and no tips then."""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness as h  # noqa: E402
+
+SESSION = None
+RECORD = r"C:\records\nocomctl.jsonl"
+ENTRIES = [
+    {"Titre": "Premier programme", "Action": "probe.exe /un", "Hint": "Le premier"},
+    {"Titre": "Deuxième programme", "Action": "probe.exe /deux"},
+]
+ROW_TOPS = [288]           # the first row of any menu
+BACKGROUND = (324, 258)
+MINIMISE = (572, 196)
+CLOSE = (597, 196)
+# The minimise glyph's bar: two grey pixel rows, as the tool bar draws it.
+MINIMISE_BAR = [(568, 198), (575, 198), (571, 199)]
+ABOVE_AND_BELOW = [(571, 197), (571, 200), (566, 198), (577, 198)]
+
+
+class WithoutCommonControls(unittest.TestCase):
+    """One launcher run; the steps build on each other and run in the order of their names."""
+
+    @classmethod
+    def setUpClass(cls):
+        s = SESSION
+        s.launcher_folder(r"C:\menu", ini=h.menu_ini(ENTRIES, title="Menu sans barre"))
+        s.move(5, 5)
+        cls.menu = s.start_launcher(r"C:\menu", env={"PROBE_RECORD": RECORD, "WINEDLLOVERRIDES": "comctl32=d"})
+        cls.window = s.main_window(timeout=30)
+        cls.x0, cls.y0 = cls.window["rect"][0], cls.window["rect"][1]
+
+    def at(self, x, y):
+        return self.x0 + x, self.y0 + y
+
+    def count(self, image, rect, colour):
+        x, y, w, hh = rect
+        return image.count(self.x0 + x, self.y0 + y, w, hh, colour)
+
+    def test_1_drawn_glyphs_in_place(self):
+        SESSION.move(*self.at(*BACKGROUND))
+        image = SESSION.wait_screen(lambda im: im.pixel(*self.at(40, 258)) == h.PANEL, 5,
+                                    what="the panel", save_as="01-shown")
+        for point in MINIMISE_BAR:
+            with self.subTest(grey=point):
+                self.assertEqual(image.pixel(*self.at(*point)), h.OFF_GLYPH)
+        for point in ABOVE_AND_BELOW:
+            with self.subTest(panel=point):
+                self.assertEqual(image.pixel(*self.at(*point)), h.PANEL)
+        self.assertGreaterEqual(self.count(image, (585, 184, 25, 24), h.OFF_GLYPH), 5, "no close glyph")
+
+    def test_2_rows_react_and_launch(self):
+        SESSION.move(*self.at(324, ROW_TOPS[0] + 11))
+        SESSION.wait_screen(lambda im: self.count(im, (24, ROW_TOPS[0], 601, 22), h.WHITE) >= 5, 10,
+                            what="row 1 in white", save_as="02-row1-entered")
+        SESSION.click(*self.at(324, ROW_TOPS[0] + 11))
+        records = SESSION.wait_records(RECORD, 1)
+        self.assertEqual(records[0]["argv"][1:], ["/un"])
+
+    def test_3_no_hot_glyph(self):
+        SESSION.move(*self.at(*MINIMISE))
+        time.sleep(1.0)  # a real tool bar shows its hot glyph within 0.4 s
+        image = SESSION.screenshot("03-over-minimise")
+        self.assertEqual(self.count(image, (560, 184, 50, 24), h.HOT_BACK), 0)
+        self.assertEqual(image.pixel(*self.at(*MINIMISE_BAR[0])), h.OFF_GLYPH)
+
+    def test_4_drawn_minimise_button(self):
+        SESSION.click(*self.at(*MINIMISE))
+        h.wait_for(lambda: (lambda w: w and (w[0]["iconic"] or not w[0]["visible"]))(SESSION.winspy("main-rect")[1]),
+                   10, interval=0.1, what="the window to be minimised")
+        code, _ = SESSION.winspy("restore")
+        self.assertEqual(code, 0)
+        window = SESSION.main_window(timeout=10)
+        self.assertEqual(window["rect"], self.window["rect"])
+
+    def test_5_drawn_close_button(self):
+        SESSION.move(*self.at(*BACKGROUND))
+        SESSION.wait_screen(lambda im: im.pixel(*self.at(40, 258)) == h.PANEL, 5, what="the panel again",
+                            save_as="04-restored")
+        SESSION.click(*self.at(*CLOSE))
+        self.assertEqual(self.menu.wait(10), h.EXIT_OK, self.menu.log())
+        self.assertEqual(len(SESSION.records(RECORD)), 1, "something more was started")
+
+
+def setUpModule():
+    global SESSION
+    SESSION = h.Session("without_comctl32").__enter__()
+
+
+def tearDownModule():
+    SESSION.__exit__(None, None, None)
+
+
+if __name__ == "__main__":
+    h.main()
