@@ -6,39 +6,12 @@
 
 #include <algorithm>
 
-namespace {
-
-// The launcher's test reads the local last-write time as a DOS date, which
-// holds the years 1980..2107 only.
-bool InDosDateRange(const FILETIME& utc) {
-  FILETIME local{};
-  SYSTEMTIME parts{};
-  if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &parts)) return false;
-  return parts.wYear >= 1980 && parts.wYear <= 2107;
-}
-
-class FileHandle {
-public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-  HANDLE handle_;
-};
-
-}  // namespace
+#include "platform/win32/FileHandles.h"
 
 FoundKind Win32FileProbe::Find(const std::wstring& path) {
   WIN32_FIND_DATAW found{};
-  const HANDLE search = FindFirstFileW(path.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return FoundKind::Nothing;
-  FindClose(search);
+  const FindHandle search(FindFirstFileW(path.c_str(), &found));
+  if (!search.Valid()) return FoundKind::Nothing;
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FoundKind::Folder;
   return InDosDateRange(found.ftLastWriteTime) ? FoundKind::File : FoundKind::FileOutsideDates;
 }
@@ -49,7 +22,7 @@ bool Win32FileProbe::IsFolder(const std::wstring& path) {
 }
 
 std::optional<std::string> Win32FileProbe::ReadBytes(const std::wstring& path, std::size_t limit) {
-  const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  const OwnedHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return std::nullopt;
   std::string bytes;

@@ -2,31 +2,19 @@
 
 #include <windows.h>
 
+#include "platform/win32/FileHandles.h"
+
 namespace {
 
 constexpr LONGLONG kLargestFile = 16LL * 1024 * 1024;
 
-class FileHandle {
-public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (Valid()) ::CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-
-private:
-  HANDLE handle_;
-};
 
 }  // namespace
 
 std::optional<std::string> Win32FileBytes::ReadAll(const std::wstring& path) {
   // Shared with writers: an editor that keeps the file open must not stop
   // the menu from reading it, as it does not stop the system reader.
-  const FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  const OwnedHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return std::nullopt;
   LARGE_INTEGER size{};
