@@ -14,8 +14,7 @@ void TfMain::FormCreate() {
   clientHeight_ = ImStartup.Bounds().height;
   clientWidth_ = ImStartup.Bounds().width;
 
-  const std::wstring arg1 = args_.Argument(1);
-  uMain::IniFileName = arg1.empty() ? std::wstring(L"start.ini") : arg1;
+  uMain::IniFileName = ChosenIniFileName();
 
   const std::wstring path = ConfigurationPath();
   if (services_.files.FileExists(path)) {

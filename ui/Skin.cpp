@@ -5,8 +5,7 @@
 std::wstring TfMain::SkinPath() const {
   // The creation sequence has not chosen the configuration yet: the same
   // choice, made here without touching IniFileName.
-  const std::wstring arg1 = args_.Argument(1);
-  const std::wstring configuration = LauncherFolder() + (arg1.empty() ? std::wstring(L"start.ini") : arg1);
+  const std::wstring configuration = LauncherFolder() + ChosenIniFileName();
   if (!services_.files.FileExists(configuration)) return {};
   const std::wstring name = ProfileFile(services_.profile, configuration).ReadString(L"Application", L"Skin", L"");
   if (name.empty()) return {};

@@ -45,6 +45,11 @@ TfMain::TfMain(Services& services, CommandLine args)
 
 std::wstring TfMain::LauncherFolder() const { return paths::FolderPart(services_.process.ModulePath()); }
 
+std::wstring TfMain::ChosenIniFileName() const {
+  const std::wstring arg1 = args_.Argument(1);
+  return arg1.empty() ? std::wstring(L"start.ini") : arg1;
+}
+
 // Joined as plain text: a name given on the command line is appended to the
 // launcher folder even when it is itself an absolute path.
 std::wstring TfMain::ConfigurationPath() const { return LauncherFolder() + uMain::IniFileName; }

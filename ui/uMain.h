@@ -84,6 +84,8 @@ public:
   int ProcessExitCode() const { return static_cast<int>(exitCode_); }
 
 private:
+  // Argument 1, or "start.ini" when it is absent.
+  std::wstring ChosenIniFileName() const;
   std::wstring ConfigurationPath() const;
 
   Services& services_;
