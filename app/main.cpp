@@ -1,7 +1,7 @@
 // Program entry: the application title, the one main window, the message loop.
 #include <windows.h>
 
-#include "platform/win32/Application.h"
+#include "app/RunLauncher.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   return RunLauncher(instance);

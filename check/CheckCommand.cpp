@@ -3,11 +3,13 @@
 #include "check/MenuCheck.h"
 #include "check/ReportJson.h"
 #include "check/ReportText.h"
+#include "Version.h"
 
 namespace {
 
 const wchar_t kUsage[] =
     L"Usage: launcher-check [--json] <menu folder | configuration file>\n"
+    L"       launcher-check --version\n"
     L"Checks a menu before it is burnt: what the launcher will do with each entry, and the traps.\n"
     L"A folder means its start.ini; a file's folder is the launcher folder.\n"
     L"  --json  one JSON document instead of the text report\n"
@@ -24,6 +26,8 @@ CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, w
       optionsOver = true;
     } else if (!optionsOver && arg == L"--json") {
       json = true;
+    } else if (!optionsOver && arg == L"--version") {
+      return {0, L"launcher-check " LAUNCHER_VERSION_WIDE L"\n", L""};
     } else if (!optionsOver && (arg == L"--help" || arg == L"-h" || arg == L"/?")) {
       return {0, kUsage, L""};
     } else if (!optionsOver && arg.size() > 1 && arg[0] == L'-') {

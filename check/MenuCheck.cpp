@@ -4,7 +4,8 @@
 #include <set>
 
 #include "launch/CommandSplit.h"
-#include "launch/WebAddress.h"
+#include "launch/LaunchRules.h"
+#include "launch/MenuKeys.h"
 #include "platform/BmpInfo.h"
 #include "platform/IntegerReader.h"
 #include "platform/Paths.h"
@@ -12,20 +13,9 @@
 
 namespace {
 
-constexpr std::size_t kBufferLength = 255;  // the launcher's target and parameter buffers
-constexpr int kRows = 10;
-const std::wstring kDefaultTitle = L"S\u00e9lectionner l'action \u00e0 effectuer";
-const std::wstring kSectionPrefix = L"Programme_";
+const std::wstring kEntryPrefix = menu::kEntryPrefix;
 
 std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
-
-// The command up to its first blank, trimmed: all the launcher tests of an
-// unquoted target.
-std::wstring FirstWord(const std::wstring& command) {
-  const std::size_t blank = command.find(L' ');
-  if (blank == std::wstring::npos) return command;
-  return text::Trim(std::wstring_view(command).substr(0, blank + 1));
-}
 
 std::vector<std::wstring> Words(const std::wstring& s) {
   std::vector<std::wstring> words;
@@ -69,15 +59,16 @@ CommandReport AnalyzeCommand(IFileProbe& probe, const std::wstring& folder, cons
   r.quoted = split.quoted;
   r.web = IsWebAddress(r.target);
   if (!r.web) {
-    r.checked = text::Cut(r.quoted ? r.target : FirstWord(r.target), kBufferLength);
+    r.checked = ExistenceCandidate(r.target, r.quoted);
     r.absolute = IsAbsolute(r.checked);
     if (!command.empty() && !r.absolute) r.state = StateOf(probe.Find(folder + r.checked));
   }
-  // ".\" names the launcher folder; the folder in front changes no extension.
-  std::wstring launched = text::Cut(r.target, kBufferLength);
-  if (launched.rfind(L".\\", 0) == 0) launched.erase(0, 2);
-  const std::wstring ext = text::UpperAZ(paths::Extension(launched));
-  r.method = (ext == L".MSI" || ext == L".EXE") && !r.web ? LaunchMethod::Script : LaunchMethod::Shell;
+  // Where the current directory is unknown, a relative target is found in
+  // the launcher folder or not at all.
+  r.launched = LaunchedTarget(r.target, folder, [&](const std::wstring& path) {
+    return path.rfind(folder, 0) == 0 && probe.Find(path) == FoundKind::File;
+  });
+  r.method = MethodFor(r.launched, r.web);
   return r;
 }
 
@@ -151,10 +142,10 @@ std::set<std::int32_t> PresentEntries(const ProfileText& profile, std::int32_t c
   std::set<std::int32_t> present;
   for (const std::wstring& name : profile.Sections()) {
     const std::wstring trimmed = text::Trim(name);
-    if (trimmed.size() <= kSectionPrefix.size() ||
-        !text::SameTextAZ(std::wstring_view(trimmed).substr(0, kSectionPrefix.size()), kSectionPrefix))
+    if (trimmed.size() <= kEntryPrefix.size() ||
+        !text::SameTextAZ(std::wstring_view(trimmed).substr(0, kEntryPrefix.size()), kEntryPrefix))
       continue;
-    const std::wstring digits = trimmed.substr(kSectionPrefix.size());
+    const std::wstring digits = trimmed.substr(kEntryPrefix.size());
     if (digits.size() > 10 || digits[0] == L'0' ||
         !std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
       continue;
@@ -166,7 +157,7 @@ std::set<std::int32_t> PresentEntries(const ProfileText& profile, std::int32_t c
 
 void CheckCount(const ProfileText& profile, MenuReport& report) {
   const std::wstring outcome = L": the menu shows its six design rows, and each opens [Programme_0]";
-  const std::optional<std::wstring> raw = profile.Value(L"Application", L"NbProgs");
+  const std::optional<std::wstring> raw = profile.Value(menu::kApplication, menu::kCount);
   if (!raw || raw->empty()) {
     report.errors.push_back({"count-missing", L"NbProgs is missing from [Application]" + outcome});
     return;
@@ -181,7 +172,7 @@ void CheckCount(const ProfileText& profile, MenuReport& report) {
     report.errors.push_back({"count-not-positive", L"NbProgs is " + std::to_wstring(count) + outcome});
     return;
   }
-  if (count > kRows)
+  if (count > menu::kRows)
     report.warnings.push_back({"more-than-ten", L"NbProgs is " + std::to_wstring(count) +
                                                     L": the menu has ten rows, entries 11 to " +
                                                     std::to_wstring(count) + L" have none"});
@@ -200,12 +191,12 @@ EntryReport CheckEntry(IFileProbe& probe, const ProfileText& profile, const std:
   EntryReport e;
   e.number = number;
   e.sectionPresent = sectionPresent;
-  e.hasRow = number <= kRows;
-  const std::wstring section = kSectionPrefix + std::to_wstring(number);
-  e.title = profile.Value(section, L"Titre").value_or(L"");
-  e.hint = profile.Value(section, L"Hint").value_or(L"");
-  e.action = profile.Value(section, L"Action").value_or(L"");
-  e.action64 = profile.Value(section, L"Action64").value_or(L"");
+  e.hasRow = number <= menu::kRows;
+  const std::wstring section = menu::EntrySection(number);
+  e.title = profile.Value(section, menu::kTitle).value_or(L"");
+  e.hint = profile.Value(section, menu::kHint).value_or(L"");
+  e.action = profile.Value(section, menu::kAction).value_or(L"");
+  e.action64 = profile.Value(section, menu::kAction64).value_or(L"");
 
   if (!sectionPresent) e.warnings.push_back({"no-section", L"there is no section [" + section + L"]"});
   if (!e.hasRow)
@@ -223,7 +214,7 @@ EntryReport CheckEntry(IFileProbe& probe, const ProfileText& profile, const std:
 }
 
 void CheckSkin(IFileProbe& probe, const ProfileText& profile, MenuReport& report) {
-  const std::wstring value = profile.Value(L"Application", L"Skin").value_or(L"");
+  const std::wstring value = profile.Value(menu::kApplication, menu::kSkin).value_or(L"");
   if (value.empty()) return;
   SkinReport skin;
   skin.value = value;
@@ -314,7 +305,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
                                                    L"launcher uses the ANSI code page of the machine that runs it"});
 
   const ProfileText profile = ProfileText::Parse(DecodeProfileBytes(*bytes, report.encoding));
-  report.title = profile.Value(L"Application", L"Titre").value_or(kDefaultTitle);
+  report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(menu::kDefaultTitle);
   CheckSkin(probe, profile, report);
   CheckCount(profile, report);
 
@@ -332,7 +323,7 @@ MenuLocation LocateMenu(const std::wstring& argument, bool isFolder, wchar_t sep
   if (isFolder) {
     std::wstring folder = argument;
     if (!folder.empty() && separators.find(folder.back()) == std::wstring::npos) folder += separator;
-    return {folder + L"start.ini", folder};
+    return {folder + menu::kDefaultFile, folder};
   }
   const std::size_t last = argument.find_last_of(separators);
   return {argument, last == std::wstring::npos ? std::wstring() : argument.substr(0, last + 1)};

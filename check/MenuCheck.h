@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check/FileProbe.h"
+#include "launch/LaunchRules.h"
 #include "platform/ProfileDecoder.h"
 
 // One warning or error: a stable code for scripts, and a sentence for people.
@@ -16,8 +17,6 @@ struct Finding {
   std::string code;
   std::wstring message;
 };
-
-enum class LaunchMethod { Script, Shell };
 
 enum class TargetState {
   Found,
@@ -36,6 +35,7 @@ struct CommandReport {
   bool web = false;
   bool absolute = false;    // a drive, UNC or rooted path: depends on the machine that runs the menu
   std::wstring checked;     // what the launcher's existence test looks at, relative to its folder
+  std::wstring launched;    // the target as the launch starts it (joined to the launcher folder where it is)
   TargetState state = TargetState::NotChecked;
   LaunchMethod method = LaunchMethod::Shell;
 };

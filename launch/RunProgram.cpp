@@ -1,16 +1,11 @@
-// The one place where a target is started: existence check, resolution
-// against the launcher folder, then the hand-off script or the shell.
+#include "launch/RunProgram.h"
+
 #include "launch/AddBackslash.h"
+#include "launch/LaunchRules.h"
 #include "launch/ShellErrorText.h"
 #include "launch/StartThroughScript.h"
-#include "launch/WebAddress.h"
-#include "platform/Paths.h"
-#include "platform/Text.h"
-#include "ui/uMain.h"
 
 namespace {
-
-constexpr std::size_t kBufferLength = 255;
 
 // The hourglass for the whole application while a launch is under way; the
 // default cursor comes back however the launch ends.
@@ -25,47 +20,37 @@ private:
   IWaitCursor& cursor_;
 };
 
-// The command up to its first blank, trimmed.
-std::wstring FirstWord(const std::wstring& command) {
-  const std::size_t blank = command.find(L' ');
-  if (blank == std::wstring::npos) return command;
-  return text::Trim(std::wstring_view(command).substr(0, blank + 1));
+LaunchOutcome OpenThroughShell(Services& services, const std::wstring& target, const std::wstring& parameters,
+                               const std::wstring& folder) {
+  const std::intptr_t result = services.shell.Open(target, parameters, folder);
+  // A refusal is told, not passed over in silence; a cancel is the user's choice.
+  if (result <= 32 && result != kShellCancelled) {
+    services.messages.ShowError(ShellErrorText(target, result));
+    return LaunchOutcome::ShellRefused;
+  }
+  return LaunchOutcome::Started;
 }
 
 }  // namespace
 
-void TfMain::RunProgram(const std::wstring& command, const std::wstring& parameters, const std::wstring& folder,
-                        bool quotedTarget) {
-  IFileSystem& files = services_.files;
+LaunchOutcome RunProgram(Services& services, const std::wstring& command, const std::wstring& parameters,
+                         const std::wstring& folder, bool quotedTarget) {
+  IFileSystem& files = services.files;
   const bool web = IsWebAddress(command);
   if (!web) {
-    const std::wstring candidate = text::Cut(quotedTarget ? command : FirstWord(command), kBufferLength);
+    const std::wstring candidate = ExistenceCandidate(command, quotedTarget);
     if (!files.FileExists(candidate) && !files.FileExists(AddBackslash(folder) + candidate)) {
-      services_.messages.ShowError(L"Le fichier [" + AddBackslash(folder) + candidate + L"] n'existe pas.");
-      lastLaunch_ = LaunchOutcome::TargetMissing;
-      return;
+      services.messages.ShowError(L"Le fichier [" + AddBackslash(folder) + candidate + L"] n'existe pas.");
+      return LaunchOutcome::TargetMissing;
     }
   }
 
-  std::wstring target = text::Cut(command, kBufferLength);
-  if (target.rfind(L".\\", 0) == 0)
-    target = text::Cut(folder + target.substr(2), kBufferLength);
-  else if (!files.FileExists(target) && files.FileExists(folder + target))
-    target = text::Cut(folder + target, kBufferLength);
+  const std::wstring target =
+      LaunchedTarget(command, folder, [&](const std::wstring& path) { return files.FileExists(path); });
   const std::wstring params = text::Cut(parameters, kBufferLength);
   const std::wstring workingFolder = text::Cut(folder, kBufferLength);
 
-  const WaitCursorScope wait(services_.waitCursor);
-  const std::wstring ext = text::UpperAZ(paths::Extension(target));
-  if ((ext == L".MSI" || ext == L".EXE") && !web) {
-    lastLaunch_ = StartThroughScript(services_, target, params);
-    return;
-  }
-  const std::intptr_t result = services_.shell.Open(target, params, workingFolder);
-  lastLaunch_ = LaunchOutcome::Started;
-  // A refusal is told, not passed over in silence; a cancel is the user's choice.
-  if (result <= 32 && result != kShellCancelled) {
-    services_.messages.ShowError(ShellErrorText(target, result));
-    lastLaunch_ = LaunchOutcome::ShellRefused;
-  }
+  const WaitCursorScope wait(services.waitCursor);
+  if (MethodFor(target, web) == LaunchMethod::Script) return StartThroughScript(services, target, params);
+  return OpenThroughShell(services, target, params, workingFolder);
 }

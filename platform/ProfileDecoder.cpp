@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/Text.h"
+
 namespace {
 
 constexpr std::size_t kValueLength = 2047;  // what a 2048-character buffer holds
@@ -125,19 +127,11 @@ std::wstring_view TrimBlanks(std::wstring_view s) {
   return s;
 }
 
-// Case folding for names: a..z and the Latin-1 letters, enough for the
-// names a menu uses without depending on the machine's locale.
-wchar_t FoldCase(wchar_t c) {
-  if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - 0x20);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<wchar_t>(c - 0x20);
-  return c;
-}
-
 // Names compare by their folded form: sections and keys are found through
 // maps of it, so a file of many sections parses in linear time.
 std::wstring FoldedName(std::wstring_view name) {
   std::wstring folded(name);
-  for (wchar_t& c : folded) c = FoldCase(c);
+  for (wchar_t& c : folded) c = text::FoldCase(c);
   return folded;
 }
 

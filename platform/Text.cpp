@@ -20,6 +20,12 @@ std::wstring Trim(std::wstring_view s) {
   return std::wstring(s.substr(first, last - first));
 }
 
+wchar_t FoldCase(wchar_t c) {
+  if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - 0x20);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<wchar_t>(c - 0x20);
+  return c;
+}
+
 bool SameTextAZ(std::wstring_view a, std::wstring_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

@@ -14,6 +14,11 @@ std::wstring UpperAZ(std::wstring_view s);
 // Removes leading and trailing characters of code 32 or less.
 std::wstring Trim(std::wstring_view s);
 
+// A name's letter for comparisons without regard to case: a..z and the
+// Latin-1 letters upper-cased, as Windows compares the names a menu uses
+// (file, section and key names), whatever the machine's locale.
+wchar_t FoldCase(wchar_t c);
+
 // Compares without regard to the case of a..z.
 bool SameTextAZ(std::wstring_view a, std::wstring_view b);
 

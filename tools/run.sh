@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds launcher.exe and shows the example menu under Wine: on your display
-# when there is one, else on a private Xvfb (a screenshot is saved then).
+# Builds launcher.exe and shows the example menu under Wine. On your display
+# the menu stays until you close it. Without a display it runs on a private
+# Xvfb: the script saves a screenshot, prints its path, closes the menu and
+# gives you the prompt back.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -12,25 +14,38 @@ bash tools/wine-prefix.sh "$prefix"
 export WINEPREFIX=$prefix WINEDEBUG=-all
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_TESTS=OFF >/dev/null
-cmake --build "$build" --target example >/dev/null
+cmake --build "$build" --target example launcher-check >/dev/null
+echo "Built $build/launcher.exe and $build/launcher-check.exe; the example menu is in $build/example."
 
-xvfb_pid=""
+xvfb_pid="" menu_pid=""
 cleanup() {
+  [ -n "$menu_pid" ] && kill "$menu_pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true   # this script's own prefix
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-  xvfb_pid=$!
-  read -r number <&3
-  export DISPLAY=":$number"
-  echo "No display: the menu runs on a private Xvfb ($DISPLAY)."
-  (sleep 4 && import -display "$DISPLAY" -window root "$build/example/screenshot.png" 2>/dev/null &&
-    echo "Screenshot: $build/example/screenshot.png") &
+cd "$build/example"
+if [ -n "${DISPLAY:-}" ]; then
+  echo "Showing $build/example/start.ini (close the menu to end)."
+  wine launcher.exe </dev/null
+  exit 0
 fi
 
-echo "Showing $build/example/start.ini (close the menu to end)."
-cd "$build/example"
-wine launcher.exe </dev/null
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r number <&3
+export DISPLAY=":$number"
+echo "No display: the menu runs on a private Xvfb ($DISPLAY)."
+wine launcher.exe </dev/null >/dev/null 2>&1 &
+menu_pid=$!
+# The menu is up when its window shows; the screenshot follows its first frame.
+for _ in $(seq 1 100); do
+  xwininfo -root -tree 2>/dev/null | grep -q '"Pelorin - Menu"' && break
+  kill -0 "$menu_pid" 2>/dev/null || { echo "The menu ended before it showed."; exit 1; }
+  sleep 0.2
+done
+sleep 1
+shot=$build/example/screenshot.png
+import -display "$DISPLAY" -window root "$shot"
+echo "Screenshot: $shot"

@@ -28,8 +28,11 @@ run_layer() {  # name, build dir, configure args...
   grep -q '100% tests passed' "$logs/$name-ctest.log" || status=1
 }
 
+# Both builds are warning-free; the tests keep them so.
+strict=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+
 # clang: the same sanitizers, and libFuzzer for the fuzz targets.
-run_layer native build/native -DCMAKE_BUILD_TYPE=Debug -DLAUNCHER_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+run_layer native build/native $strict -DCMAKE_BUILD_TYPE=Debug -DLAUNCHER_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
 # The Wine-layer tests share one prefix; its server runs for the whole layer
 # (and during the build, which lists the tests by running them).
@@ -38,7 +41,7 @@ bash tools/wine-prefix.sh "$prefix"
 export WINEDEBUG=-all
 WINEPREFIX=$prefix wineserver -p </dev/null >/dev/null 2>&1
 WINEPREFIX=$prefix wine cmd /c exit </dev/null >/dev/null 2>&1
-run_layer wine build/win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release \
+run_layer wine build/win32 $strict -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DLAUNCHER_WINEPREFIX="$prefix" "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$prefix;WINEDEBUG=-all;wine"
 WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true
 

@@ -1,22 +1,24 @@
 // A click on a row: read the entry's command, pick the 32- or 64-bit one,
 // split it, launch it and record the entry.
 #include "launch/CommandSplit.h"
+#include "launch/RunProgram.h"
 #include "os/UOSInfo.h"
 #include "platform/ProfileFile.h"
 #include "platform/Text.h"
 #include "ui/uMain.h"
 
-void TfMain::lProg_Click(Label& sender) {
+LaunchOutcome TfMain::lProg_Click(Label& sender) {
   const ProfileFile ini(services_.profile, ConfigurationPath());
   const std::wstring entry = text::Decimal(sender.EntryNumber());
-  const std::wstring section = L"Programme_" + entry;
+  const std::wstring section = menu::EntrySection(sender.EntryNumber());
 
-  const std::wstring command64 = ini.ReadString(section, L"Action64", L"");
+  const std::wstring command64 = ini.ReadString(section, menu::kAction64, L"");
   // The WOW64 question is asked only when there is a 64-bit command to choose.
   const bool use64 = !command64.empty() && TOSInfo::IsWow64(services_.wow64);
-  const std::wstring command = use64 ? ini.ReadString(section, L"Action64", L"") : ini.ReadString(section, L"Action", L"");
+  const std::wstring command = ini.ReadString(section, use64 ? menu::kAction64 : menu::kAction, L"");
 
   const SplitCommand split = SplitEntryCommand(command);
-  RunProgram(split.target, split.parameters, LauncherFolder(), split.quoted);
+  const LaunchOutcome outcome = RunProgram(services_, split.target, split.parameters, LauncherFolder(), split.quoted);
   if (uMain::LaunchedList) uMain::LaunchedList->Add(entry);
+  return outcome;
 }

@@ -16,8 +16,9 @@ void TfMain::tmrRunProgramTimer() {
   if (Label* row = FindRow(L"lProg_" + text::Decimal(number))) {
     // A failure still reaches the window layer, which shows it; the menu
     // then stays open and its exit code tells what happened.
+    LaunchOutcome outcome = LaunchOutcome::Started;
     try {
-      lProg_Click(*row);
+      outcome = lProg_Click(*row);
     } catch (const InOutFailure&) {
       exitCode_ = ExitCode::ScriptNotWritten;
       throw;
@@ -25,7 +26,7 @@ void TfMain::tmrRunProgramTimer() {
       exitCode_ = ExitCode::Failure;
       throw;
     }
-    exitCode_ = ExitCodeFor(lastLaunch_);
+    exitCode_ = ExitCodeFor(outcome);
   } else if (exitCode_ == ExitCode::Ok) {
     exitCode_ = ExitCode::NoSuchRow;
   }

@@ -3,32 +3,27 @@
 #include <algorithm>
 
 #include "platform/ProfileFile.h"
-#include "platform/Text.h"
 #include "ui/uMain.h"
-
-namespace {
-const std::wstring kDefaultTitle = L"S\u00e9lectionner l'action \u00e0 effectuer";
-}
 
 void TfMain::FormCreate() {
   clientHeight_ = ImStartup.Bounds().height;
   clientWidth_ = ImStartup.Bounds().width;
 
-  uMain::IniFileName = ChosenIniFileName();
+  uMain::IniFileName = configurationName_;
 
   const std::wstring path = ConfigurationPath();
   if (services_.files.FileExists(path)) {
     const ProfileFile ini(services_.profile, path);
-    lTitre.SetCaption(ini.ReadString(L"Application", L"Titre", kDefaultTitle));
-    const int count = ini.ReadInteger(L"Application", L"NbProgs", 0);
+    lTitre.SetCaption(ini.ReadString(menu::kApplication, menu::kTitle, menu::kDefaultTitle));
+    const int count = ini.ReadInteger(menu::kApplication, menu::kCount, menu::kDefaultCount);
     if (count > 0) {
       // Entries past the tenth have no row: reading them would change
       // nothing, and a count near 2^31 would keep the menu from ever showing.
       const int filled = std::min(count, kRowCount);
       for (int n = 1; n <= filled; ++n) {
-        const std::wstring section = L"Programme_" + text::Decimal(n);
-        const std::wstring hint = ini.ReadString(section, L"Hint", L"");
-        const std::wstring caption = ini.ReadString(section, L"Titre", L"");
+        const std::wstring section = menu::EntrySection(n);
+        const std::wstring hint = ini.ReadString(section, menu::kHint, L"");
+        const std::wstring caption = ini.ReadString(section, menu::kTitle, L"");
         SetupRow(n, count, caption, hint);
       }
       if (count <= 9)

@@ -4,7 +4,7 @@
 #include "ui/uMain.h"
 
 namespace uMain {
-std::wstring IniFileName = L"start.ini";
+std::wstring IniFileName = menu::kDefaultFile;
 std::unique_ptr<LaunchedEntries> LaunchedList;
 }  // namespace uMain
 
@@ -21,6 +21,12 @@ constexpr DesignRow kDesignRows[kRowCount] = {
     {588, true}, {640, false}, {653, false}, {669, false}, {688, false},
 };
 
+// Argument 1, or the default name when it is absent.
+std::wstring ChosenConfigurationName(const CommandLine& args) {
+  const std::wstring arg1 = args.Argument(1);
+  return arg1.empty() ? std::wstring(menu::kDefaultFile) : arg1;
+}
+
 FontLook TitleFont() { return FontLook{L"Trebuchet MS", true, 18, colors::White}; }
 FontLook RowFont() { return FontLook{L"Trebuchet MS", true, 12, colors::RowBlue}; }
 
@@ -30,7 +36,8 @@ TfMain::TfMain(Services& services, CommandLine args)
     : lTitre(L"lTitre", Rect{24, 200, 601, 29}, TitleFont(), L"S\u00e9lectionnez l'action \u00e0 effectuer", false),
       ToolBar1(L"ToolBar1", Rect{560, 184, 50, 24}, colors::Panel),
       services_(services),
-      args_(std::move(args)) {
+      args_(std::move(args)),
+      configurationName_(ChosenConfigurationName(args_)) {
   ToolBar1.buttons = {ToolButton{2, L"R\u00e9duire"}, ToolButton{3, L"Fermer"}};
   children_ = {&ImStartup, &lTitre};
   for (int i = 0; i < kRowCount; ++i) {
@@ -44,11 +51,6 @@ TfMain::TfMain(Services& services, CommandLine args)
 }
 
 std::wstring TfMain::LauncherFolder() const { return paths::FolderPart(services_.process.ModulePath()); }
-
-std::wstring TfMain::ChosenIniFileName() const {
-  const std::wstring arg1 = args_.Argument(1);
-  return arg1.empty() ? std::wstring(L"start.ini") : arg1;
-}
 
 // Joined as plain text: a name given on the command line is appended to the
 // launcher folder even when it is itself an absolute path.

@@ -1,6 +1,6 @@
 // The main window: its controls, its handlers and the module state shared by
-// them. The window layer (platform/win32) draws the controls and routes
-// Windows messages to the handlers; everything here is plain logic.
+// them. The window layer (window/) draws the controls and routes Windows
+// messages to the handlers; everything here is plain logic.
 #pragma once
 
 #include <array>
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "launch/LaunchOutcome.h"
+#include "launch/MenuKeys.h"
 #include "platform/Services.h"
 #include "ui/CommandLine.h"
 #include "ui/Controls.h"
@@ -22,7 +24,7 @@ extern std::wstring IniFileName;
 extern std::unique_ptr<LaunchedEntries> LaunchedList;
 }  // namespace uMain
 
-inline constexpr int kRowCount = 10;
+inline constexpr int kRowCount = menu::kRows;
 inline constexpr const wchar_t* kApplicationTitle = L"Pelorin - Menu";
 
 class TfMain {
@@ -49,15 +51,11 @@ public:
   void FormClose();
   void lProg_1MouseEnter(Label& sender);
   void ImStartupMouseMove();
-  void lProg_Click(Label& sender);
+  // What became of the launch; a failure raised by it is not caught here.
+  LaunchOutcome lProg_Click(Label& sender);
   void ToolButton1Click();
   void ToolButton2Click();
   void tmrRunProgramTimer();
-
-  // `quotedTarget`: the command was written in double quotes and is checked
-  // whole, not on its first word.
-  void RunProgram(const std::wstring& command, const std::wstring& parameters, const std::wstring& folder,
-                  bool quotedTarget = false);
 
   // Rows.
   void SetupRow(int n, int count, const std::wstring& caption, const std::wstring& tip);
@@ -71,10 +69,10 @@ public:
 
   // Folder of the launcher's own executable, ending in a backslash.
   std::wstring LauncherFolder() const;
-  // The picture named by `Skin` of section `Application`, joined to the
-  // launcher folder as the configuration name is; empty when the key is
-  // absent or names no file. Read before the creation sequence, so that the
-  // picture can size itself to it.
+  // The picture named by `Skin` of section `Application` of the chosen
+  // configuration, joined to the launcher folder as the configuration name
+  // is; empty when the key is absent or names no file. Read before the
+  // creation sequence, so that the picture can size itself to it.
   std::wstring SkinPath() const;
   const CommandLine& Arguments() const { return args_; }
   Services& Platform() { return services_; }
@@ -84,14 +82,15 @@ public:
   int ProcessExitCode() const { return static_cast<int>(exitCode_); }
 
 private:
-  // Argument 1, or "start.ini" when it is absent.
-  std::wstring ChosenIniFileName() const;
   std::wstring ConfigurationPath() const;
 
   Services& services_;
   CommandLine args_;
+  // Argument 1, or "start.ini" when it is absent: chosen once, when the form
+  // is made, so that the skin (read before the creation sequence) and the
+  // creation sequence, which assigns it to IniFileName, use the same name.
+  const std::wstring configurationName_;
   std::vector<Control*> children_;
-  LaunchOutcome lastLaunch_ = LaunchOutcome::Started;
   ExitCode exitCode_ = ExitCode::Ok;
   int clientWidth_ = 678;
   int clientHeight_ = 749;

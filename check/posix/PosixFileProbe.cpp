@@ -13,18 +13,11 @@
 #include <vector>
 
 #include "check/Utf8.h"
+#include "platform/Text.h"
 
 namespace {
 
 bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
-
-// Windows compares names by upper-casing them; a..z and the Latin-1 letters
-// cover the names a medium uses.
-wchar_t Fold(wchar_t c) {
-  if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - 0x20);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<wchar_t>(c - 0x20);
-  return c;
-}
 
 // "*" and "?" as FindFirstFile takes them, without regard to case.
 bool Matches(std::wstring_view pattern, std::wstring_view name) {
@@ -35,7 +28,7 @@ bool Matches(std::wstring_view pattern, std::wstring_view name) {
     return false;
   }
   if (name.empty()) return false;
-  if (pattern[0] != L'?' && Fold(pattern[0]) != Fold(name[0])) return false;
+  if (pattern[0] != L'?' && text::FoldCase(pattern[0]) != text::FoldCase(name[0])) return false;
   return Matches(pattern.substr(1), name.substr(1));
 }
 

@@ -43,7 +43,7 @@ EXIT_SHELL_REFUSED = 7
 
 # Command line of the test module: where the built programs and the template
 # prefix are. Filled by main().
-CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, template=None, keep=False)
+CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, template=None, package=None, keep=False)
 
 
 class HarnessError(AssertionError):
@@ -553,10 +553,12 @@ def main():
     parser.add_argument("--probe", required=True)
     parser.add_argument("--winspy", required=True)
     parser.add_argument("--template", required=True)
+    parser.add_argument("--package", help="the release zip (the package test only)")
     parser.add_argument("--keep", action="store_true", help="keep the cloned prefix for a look afterwards")
     options, rest = parser.parse_known_args()
-    for name in ("launcher", "probe", "winspy", "template"):
-        setattr(CONFIG, name, os.path.abspath(getattr(options, name)))
+    for name in ("launcher", "probe", "winspy", "template", "package"):
+        value = getattr(options, name)
+        setattr(CONFIG, name, os.path.abspath(value) if value else None)
     CONFIG.keep = options.keep
     # A test runner's stop request (SIGTERM) still lets the sessions clean up.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))

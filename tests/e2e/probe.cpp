@@ -84,7 +84,10 @@ int wmain() {
   std::string record = "{\"command_line\":" + Json(commandLine) + ",\"argv\":[";
   int count = 0;
   if (LPWSTR* args = CommandLineToArgvW(commandLine.c_str(), &count)) {
-    for (int i = 0; i < count; ++i) record += (i ? "," : "") + Json(args[i]);
+    for (int i = 0; i < count; ++i) {
+      if (i) record += ',';
+      record += Json(args[i]);
+    }
     LocalFree(args);
   }
   record += "],\"cwd\":" + Json(CurrentFolder()) + ",\"exe\":" + Json(self) +

@@ -62,7 +62,16 @@ public:
   bool waitCursor = false;
   int waitCursorChanges = 0;
 
-  Services services{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this};
+  Services services{.profile = *this,
+                    .files = *this,
+                    .environment = *this,
+                    .shell = *this,
+                    .wow64 = *this,
+                    .messages = *this,
+                    .application = *this,
+                    .waitCursor = *this,
+                    .process = *this,
+                    .codec = *this};
 
   // --- the interfaces
   std::wstring ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,

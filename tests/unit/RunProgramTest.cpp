@@ -2,7 +2,7 @@
 
 #include "FakePlatform.h"
 #include "platform/Failure.h"
-#include "ui/uMain.h"
+#include "launch/RunProgram.h"
 
 namespace {
 
@@ -11,7 +11,6 @@ const std::wstring kFolder = L"D:\\menu\\";
 class RunProgramDecisions : public ::testing::Test {
 protected:
   FakePlatform platform;
-  TfMain form{platform.services, CommandLine(L"launcher.exe")};
 
   // Line 4 of the last script written: what cmd starts.
   std::string ScriptLine(int index) const {
@@ -22,7 +21,7 @@ protected:
 };
 
 TEST_F(RunProgramDecisions, ExistenceCheckIsOnTheFirstWord) {
-  form.RunProgram(L"C:\\Program Files\\App\\app.exe", L"", kFolder);
+  RunProgram(platform.services, L"C:\\Program Files\\App\\app.exe", L"", kFolder);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_TRUE(platform.messages[0].error);
   EXPECT_EQ(platform.messages[0].text, L"Le fichier [D:\\menu\\C:\\Program] n'existe pas.");
@@ -48,8 +47,7 @@ TEST_F(RunProgramDecisions, ResolvesAgainstTheLauncherFolder) {
   for (const auto& c : cases) {
     FakePlatform p;
     p.existingFiles.insert(c.existing.begin(), c.existing.end());
-    TfMain f(p.services, CommandLine(L"launcher.exe"));
-    f.RunProgram(c.command, L"", kFolder);
+    RunProgram(p.services, c.command, L"", kFolder);
     ASSERT_TRUE(p.messages.empty()) << ::testing::PrintToString(std::wstring(c.command));
     if (!p.shellRequests.empty()) {
       EXPECT_EQ(p.shellRequests[0].file, c.launched);
@@ -77,8 +75,7 @@ TEST_F(RunProgramDecisions, ExtensionDecidesScriptOrShell) {
   for (const auto& c : cases) {
     FakePlatform p;
     p.existingFiles.insert(c.command);
-    TfMain f(p.services, CommandLine(L"launcher.exe"));
-    f.RunProgram(c.command, L"", kFolder);
+    RunProgram(p.services, c.command, L"", kFolder);
     EXPECT_EQ(p.written.size(), c.script ? 1u : 0u) << ::testing::PrintToString(std::wstring(c.command));
     EXPECT_EQ(p.shellRequests.size(), c.script ? 0u : 1u) << ::testing::PrintToString(std::wstring(c.command));
   }
@@ -88,8 +85,7 @@ TEST_F(RunProgramDecisions, WebAddressesGoToTheShellUntested) {
   for (const wchar_t* address : {L"http://example.org/", L"HTTP://EXAMPLE.ORG/SETUP.EXE", L"https://example.org/",
                                  L"HttpS://example.org/setup.exe"}) {
     FakePlatform p;
-    TfMain f(p.services, CommandLine(L"launcher.exe"));
-    f.RunProgram(address, L"", kFolder);
+    RunProgram(p.services, address, L"", kFolder);
     EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(std::wstring(address));
     EXPECT_TRUE(p.written.empty());
     ASSERT_EQ(p.shellRequests.size(), 1u);
@@ -102,7 +98,7 @@ TEST_F(RunProgramDecisions, WebAddressesGoToTheShellUntested) {
 TEST_F(RunProgramDecisions, AShellRefusalIsToldACancelIsNot) {
   platform.existingFiles.insert(L"C:\\a\\guide.pdf");
   platform.shellResult = 31;
-  form.RunProgram(L"C:\\a\\guide.pdf", L"", kFolder);
+  RunProgram(platform.services, L"C:\\a\\guide.pdf", L"", kFolder);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_TRUE(platform.messages[0].error);
   EXPECT_EQ(platform.messages[0].text,
@@ -111,7 +107,7 @@ TEST_F(RunProgramDecisions, AShellRefusalIsToldACancelIsNot) {
 
   platform.messages.clear();
   platform.shellResult = kShellCancelled;
-  form.RunProgram(L"C:\\a\\guide.pdf", L"", kFolder);
+  RunProgram(platform.services, L"C:\\a\\guide.pdf", L"", kFolder);
   EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -119,7 +115,7 @@ TEST_F(RunProgramDecisions, LongCommandsAreCutAt255) {
   const std::wstring longName = L"C:\\" + std::wstring(296, L'a') + L".pdf";
   const std::wstring cut = longName.substr(0, 255);
   platform.existingFiles.insert(cut);
-  form.RunProgram(longName, std::wstring(300, L'p'), kFolder);
+  RunProgram(platform.services, longName, std::wstring(300, L'p'), kFolder);
   EXPECT_EQ(platform.fileChecks.front(), cut);
   ASSERT_EQ(platform.shellRequests.size(), 1u);
   EXPECT_EQ(platform.shellRequests[0].file, cut);
@@ -128,18 +124,18 @@ TEST_F(RunProgramDecisions, LongCommandsAreCutAt255) {
 
 TEST_F(RunProgramDecisions, WaitCursorComesBackOnEveryPath) {
   platform.existingFiles = {L"C:\\a\\setup.exe", L"C:\\a\\guide.pdf"};
-  form.RunProgram(L"C:\\a\\guide.pdf", L"", kFolder);
+  RunProgram(platform.services, L"C:\\a\\guide.pdf", L"", kFolder);
   EXPECT_FALSE(platform.waitCursor);
   EXPECT_EQ(platform.waitCursorChanges, 2);
 
   platform.writeError = 5;
-  EXPECT_THROW(form.RunProgram(L"C:\\a\\setup.exe", L"", kFolder), InOutFailure);
+  EXPECT_THROW(RunProgram(platform.services, L"C:\\a\\setup.exe", L"", kFolder), InOutFailure);
   EXPECT_FALSE(platform.waitCursor) << "restored when the script cannot be written";
   EXPECT_EQ(platform.waitCursorChanges, 4);
 
   platform.driveTypes[L"C:"] = DriveType::CdRom;  // no TEMP, no TMP: the warning
   platform.writeError = 0;
-  form.RunProgram(L"C:\\a\\setup.exe", L"", kFolder);
+  RunProgram(platform.services, L"C:\\a\\setup.exe", L"", kFolder);
   EXPECT_FALSE(platform.waitCursor);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_FALSE(platform.messages[0].error);
@@ -147,7 +143,7 @@ TEST_F(RunProgramDecisions, WaitCursorComesBackOnEveryPath) {
 
 TEST_F(RunProgramDecisions, ParametersReachTheScriptUnquoted) {
   platform.existingFiles = {L"C:\\a\\setup.exe"};
-  form.RunProgram(L"C:\\a\\setup.exe", L"/S", kFolder);
+  RunProgram(platform.services, L"C:\\a\\setup.exe", L"/S", kFolder);
   EXPECT_EQ(ScriptLine(4), "\"C:\\a\\setup.exe\" /S");
 }
 

@@ -167,7 +167,7 @@ protected:
   // how long it took.
   std::chrono::duration<double, std::milli> TimedCreate(const std::wstring& iniName) {
     uMain::LaunchedList.reset();
-    form_ = std::make_unique<TfMain>(services_, CommandLine(L"launcher.exe " + iniName));
+    form_ = std::make_unique<TfMain>(wired_.services, CommandLine(L"launcher.exe " + iniName));
     const auto start = std::chrono::steady_clock::now();
     form_->FormCreate();
     return std::chrono::steady_clock::now() - start;
@@ -180,13 +180,7 @@ protected:
   Win32FileBytes fileBytes_;
   DecodingProfileReader decoding_{fileBytes_, operations_};
   CountingProfileReader profile_{GetParam().utf8 ? static_cast<IProfileReader&>(decoding_) : operations_};
-  FixedProcessInfo process_{launcher_ / L"launcher.exe"};
-  RecordingApplication application_;
-  RecordingMessages messages_;
-  RecordingWaitCursor waitCursor_;
-  FixedWow64 wow64_;
-  Services services_{profile_, operations_, operations_, operations_, wow64_,
-                     messages_, application_, waitCursor_, process_, operations_};
+  FormServices wired_{operations_, profile_, launcher_ / L"launcher.exe"};
   std::unique_ptr<TfMain> form_;
 };
 
@@ -203,12 +197,12 @@ TEST_P(BadConfiguration, ShowsTheDefaultsAndTheRowsTheFileAllows) {
   TimedCreate(L"exemple-1.ini");
   const auto example = TimedCreate(L"exemple-2.ini");
   ASSERT_EQ(form_->lTitre.Caption(), kDefaultTitle);
-  ASSERT_EQ(application_.terminated, 0);
+  ASSERT_EQ(wired_.application.terminated, 0);
 
   const auto elapsed = TimedCreate(L"start.ini");
 
-  EXPECT_EQ(application_.terminated, 0) << "the file exists: the menu stays";
-  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(wired_.application.terminated, 0) << "the file exists: the menu stays";
+  EXPECT_TRUE(wired_.messages.shown.empty());
   if (c.title.size() > 60)
     EXPECT_TRUE(form_->lTitre.Caption() == c.title)
         << "title of " << form_->lTitre.Caption().size() << " characters, expected " << c.title.size();

@@ -61,7 +61,7 @@ protected:
   void TearDown() override { uMain::LaunchedList.reset(); }
 
   TfMain& Create(const std::wstring& rawCommandLine) {
-    form_ = std::make_unique<TfMain>(services_, CommandLine(rawCommandLine));
+    form_ = std::make_unique<TfMain>(wired_.services, CommandLine(rawCommandLine));
     form_->FormCreate();
     return *form_;
   }
@@ -76,13 +76,7 @@ protected:
   TempFolder launcher_{L"launcher"};
   Win32Operations operations_;
   CountingProfileReader profile_{operations_};
-  FixedProcessInfo process_{launcher_ / L"launcher.exe"};
-  RecordingApplication application_;
-  RecordingMessages messages_;
-  RecordingWaitCursor waitCursor_;
-  FixedWow64 wow64_;
-  Services services_{profile_, operations_, operations_, operations_, wow64_,
-                     messages_, application_, waitCursor_, process_, operations_};
+  FormServices wired_{operations_, profile_, launcher_ / L"launcher.exe"};
   std::unique_ptr<TfMain> form_;
 };
 
@@ -113,15 +107,15 @@ TEST_P(ConfigurationChoice, ReadsTheFileInTheLauncherFolderOrEnds) {
 
   EXPECT_EQ(uMain::IniFileName, expand(c.iniFileName));
   if (c.title.empty()) {
-    EXPECT_EQ(application_.terminated, 1);
+    EXPECT_EQ(wired_.application.terminated, 1);
     EXPECT_EQ(profile_.reads, 0);
     EXPECT_EQ(form.lTitre.Caption(), kDesignTitle);
     EXPECT_EQ(Rows(), DesignRows());
   } else {
-    EXPECT_EQ(application_.terminated, 0);
+    EXPECT_EQ(wired_.application.terminated, 0);
     EXPECT_EQ(form.lTitre.Caption(), c.title);
   }
-  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_TRUE(wired_.messages.shown.empty());
   ExpectLaunchedListCreatedEmpty();
 }
 
@@ -172,7 +166,7 @@ TEST_P(EntryCount, FillsPlacesAndHidesRows) {
 
   TfMain& form = Create(L"launcher.exe");
 
-  EXPECT_EQ(application_.terminated, 0);
+  EXPECT_EQ(wired_.application.terminated, 0);
   EXPECT_EQ(form.lTitre.Caption(), L"Menu de test");
   EXPECT_EQ(Rows(), c.count > 0 ? FilledRows(c.count, c.tops) : DesignRows());
   ExpectLaunchedListCreatedEmpty();
@@ -212,7 +206,7 @@ class MenuTitle : public CreationSequence, public testing::WithParamInterface<Ti
 TEST_P(MenuTitle, ReadsAsTheLauncherAlwaysHas) {
   launcher_.Write(L"start.ini", GetParam().fileBytes);
   TfMain& form = Create(L"launcher.exe");
-  EXPECT_EQ(application_.terminated, 0);
+  EXPECT_EQ(wired_.application.terminated, 0);
   EXPECT_EQ(form.lTitre.Caption(), GetParam().title);
 }
 
@@ -285,7 +279,7 @@ TEST_P(AutomaticLaunchTimer, IsArmedOnlyByASecondArgument) {
   launcher_.Write(L"autre.ini", TwelveEntries("3"));
   TfMain& form = Create(GetParam().commandLine);
   EXPECT_EQ(form.tmrRunProgram.Enabled(), GetParam().armed);
-  EXPECT_EQ(application_.terminated, GetParam().terminated);
+  EXPECT_EQ(wired_.application.terminated, GetParam().terminated);
   ExpectLaunchedListCreatedEmpty();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/win32/Win32Operations.h"
 
 // The launcher's own path as the test chooses it: its folder is the
 // launcher folder.
@@ -61,4 +62,34 @@ public:
 
 private:
   IProfileReader& real_;
+};
+
+// The form's services for a Wine-layer fixture: the real operations (and,
+// unless one is given, the real shell), the profile reader under test, and
+// the stand-ins above for the window side.
+class FormServices {
+public:
+  FormServices(Win32Operations& operations, IProfileReader& profile, const std::wstring& modulePath)
+      : FormServices(operations, profile, operations, modulePath) {}
+  FormServices(Win32Operations& operations, IProfileReader& profile, IShell& shell, const std::wstring& modulePath)
+      : process(modulePath),
+        services{.profile = profile,
+                 .files = operations,
+                 .environment = operations,
+                 .shell = shell,
+                 .wow64 = wow64,
+                 .messages = messages,
+                 .application = application,
+                 .waitCursor = waitCursor,
+                 .process = process,
+                 .codec = operations} {}
+  FormServices(const FormServices&) = delete;
+  FormServices& operator=(const FormServices&) = delete;
+
+  FixedProcessInfo process;
+  RecordingApplication application;
+  RecordingMessages messages;
+  RecordingWaitCursor waitCursor;
+  FixedWow64 wow64;
+  Services services;
 };

@@ -162,7 +162,7 @@ protected:
   void TearDown() override { uMain::LaunchedList.reset(); }
 
   TfMain& Create() {
-    form_ = std::make_unique<TfMain>(services_, CommandLine(L"launcher.exe"));
+    form_ = std::make_unique<TfMain>(wired_.services, CommandLine(L"launcher.exe"));
     form_->FormCreate();
     return *form_;
   }
@@ -172,13 +172,7 @@ protected:
   Win32FileBytes fileBytes_;
   DecodingProfileReader profile_{fileBytes_, operations_};
   RecordingShell shell_;
-  FixedProcessInfo process_{launcher_ / L"launcher.exe"};
-  RecordingApplication application_;
-  RecordingMessages messages_;
-  RecordingWaitCursor waitCursor_;
-  FixedWow64 wow64_;
-  Services services_{profile_, operations_, operations_, shell_,  wow64_,
-                     messages_, application_, waitCursor_, process_, operations_};
+  FormServices wired_{operations_, profile_, shell_, launcher_ / L"launcher.exe"};
   std::unique_ptr<TfMain> form_;
 };
 
@@ -187,7 +181,7 @@ TEST_F(Utf8Menu, AccentedTitlesShowFromAFileWithoutMark) {
                                      L"[Programme_1]\r\nTitre=Install\u00e9\r\nHint=Premi\u00e8re \u00e9tape\r\n"
                                      L"[Programme_2]\r\nTitre=D\u00e9marrer\r\n"));
   TfMain& form = Create();
-  EXPECT_EQ(application_.terminated, 0);
+  EXPECT_EQ(wired_.application.terminated, 0);
   EXPECT_EQ(form.lTitre.Caption(), L"Menu d'installation \u00e9t\u00e9");
   EXPECT_EQ(form.lProg[0]->Caption(), L"Install\u00e9");
   EXPECT_EQ(form.lProg[0]->Hint(), L"Premi\u00e8re \u00e9tape");
@@ -205,7 +199,7 @@ TEST_F(Utf8Menu, AQuotedAccentedTargetWithBlanksIsStartedThroughTheScript) {
   TfMain& form = Create();
   form.lProg_Click(*form.lProg[0]);
 
-  EXPECT_TRUE(messages_.shown.empty()) << testing::PrintToString(messages_.shown);
+  EXPECT_TRUE(wired_.messages.shown.empty()) << testing::PrintToString(wired_.messages.shown);
   const std::wstring script = launcher_ / L"Mes outils\\launcher.bat";
   ASSERT_EQ(shell_.hiddenRuns, (std::vector<std::wstring>{L"\"" + script + L"\""}));
   std::string bytes;

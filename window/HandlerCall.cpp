@@ -1,4 +1,4 @@
-#include "platform/win32/HandlerCall.h"
+#include "window/HandlerCall.h"
 
 #include "ui/uMain.h"
 

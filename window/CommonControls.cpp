@@ -1,4 +1,4 @@
-#include "platform/win32/CommonControls.h"
+#include "window/CommonControls.h"
 
 namespace {
 

@@ -12,50 +12,12 @@
 #include "check/MenuCheck.h"
 #include "check/ReportJson.h"
 #include "check/ReportText.h"
+#include "FakeProbe.h"
 
 namespace {
 
 const std::wstring kFolder = L"D:\\menu\\";
 const std::wstring kIni = kFolder + L"start.ini";
-
-// Paths as Windows compares them: a..z without case, "/" as "\", "\.\" as "\".
-std::wstring Normal(std::wstring path) {
-  for (auto& c : path) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - 0x20);
-    if (c == L'/') c = L'\\';
-  }
-  for (std::size_t at; (at = path.find(L"\\.\\")) != std::wstring::npos;) path.erase(at, 2);
-  return path;
-}
-
-class FakeProbe final : public IFileProbe {
-public:
-  FakeProbe() { Folder(kFolder); }
-  void File(const std::wstring& path, std::string bytes = {}, FoundKind kind = FoundKind::File) {
-    kinds_[Normal(path)] = kind;
-    bytes_[Normal(path)] = std::move(bytes);
-  }
-  void Folder(const std::wstring& path) { kinds_[Normal(path)] = FoundKind::Folder; }
-  void Unreadable(const std::wstring& path) {
-    kinds_[Normal(path)] = FoundKind::File;
-    bytes_.erase(Normal(path));
-  }
-
-  FoundKind Find(const std::wstring& path) override {
-    const auto it = kinds_.find(Normal(path));
-    return it == kinds_.end() ? FoundKind::Nothing : it->second;
-  }
-  bool IsFolder(const std::wstring& path) override { return Find(path) == FoundKind::Folder; }
-  std::optional<std::string> ReadBytes(const std::wstring& path, std::size_t limit) override {
-    const auto it = bytes_.find(Normal(path));
-    if (it == bytes_.end()) return std::nullopt;
-    return it->second.substr(0, limit);
-  }
-
-private:
-  std::map<std::wstring, FoundKind> kinds_;
-  std::map<std::wstring, std::string> bytes_;
-};
 
 // A 24-bit bottom-up BMP of `width` x `height` (pixels all zero).
 std::string Bmp(int width, int height, int bits = 24) {
@@ -118,7 +80,7 @@ protected:
     probe.File(kFolder + L"skins\\eight.bmp", Bmp(4, 4, 8));
     report = CheckMenu(probe, kIni, kFolder);
   }
-  FakeProbe probe;
+  FakeProbe probe{kFolder};
   MenuReport report;
 };
 
@@ -208,7 +170,7 @@ TEST_F(TrapMenu, ExitsWithOneAndSaysWhy) {
 // UTF-8 with a byte-order mark, accented names, a good skin, every target
 // in place: nothing to say, exit status 0.
 TEST(MenuCheck, CleanMenuGivesNoFinding) {
-  FakeProbe probe;
+  FakeProbe probe{kFolder};
   probe.File(kIni,
              "\xef\xbb\xbf[Application]\r\nTitre=Pr\xc3\xa9sentation\r\nNbProgs=5\r\nSkin=habillage.bmp\r\n"
              "[Programme_1]\r\nTitre=Install\xc3\xa9\r\nHint=Le programme\r\nAction=Install\xc3\xa9\\setup.exe /S\r\n"
@@ -284,7 +246,7 @@ TEST(MenuCheck, CountThatGivesNoEntries) {
       {"NbProgs=$FFFFFFFF\r\n", "count-not-positive"},
   };
   for (const auto& c : cases) {
-    FakeProbe probe;
+    FakeProbe probe{kFolder};
     probe.File(kIni, std::string("[Application]\r\n") + c.line + "[Programme_1]\r\nAction=x.exe\r\n");
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     EXPECT_EQ(Codes(report.errors), Codes_{c.error}) << c.line;
@@ -294,7 +256,7 @@ TEST(MenuCheck, CountThatGivesNoEntries) {
 }
 
 TEST(MenuCheck, HugeCountIsListedUpToALimit) {
-  FakeProbe probe;
+  FakeProbe probe{kFolder};
   probe.File(kIni, "[Application]\r\nNbProgs=0x7FFFFFFF\r\n[Programme_1]\r\nAction=x.exe\r\n");
   probe.File(kFolder + L"x.exe");
   const MenuReport report = CheckMenu(probe, kIni, kFolder);
@@ -317,7 +279,7 @@ TEST(MenuCheck, ConfigurationFileProblems) {
        "file-date"},
   };
   for (const auto& c : cases) {
-    FakeProbe probe;
+    FakeProbe probe{kFolder};
     c.setUp(probe);
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     EXPECT_FALSE(report.read) << c.what;
@@ -350,7 +312,7 @@ TEST(MenuCheck, SkinsThatWillNotLoad) {
        "skin-truncated"},
   };
   for (const auto& c : cases) {
-    FakeProbe probe;
+    FakeProbe probe{kFolder};
     probe.File(kIni, "[Application]\r\nNbProgs=1\r\nSkin=ART\\Skin.bmp\r\n[Programme_1]\r\nAction=x.exe\r\n");
     probe.File(kFolder + L"x.exe");
     c.setUp(probe, c.bytes);
@@ -377,7 +339,7 @@ TEST(MenuCheck, EncodingThatWasGuessed) {
        ProfileEncoding::Utf16Bom, false},
   };
   for (const auto& c : cases) {
-    FakeProbe probe;
+    FakeProbe probe{kFolder};
     probe.File(kIni, c.bytes);
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     EXPECT_EQ(report.encoding, c.encoding) << c.what;
@@ -412,7 +374,7 @@ TEST(MenuCheck, LocatesTheMenu) {
 }
 
 TEST(MenuCheck, UsageErrors) {
-  FakeProbe probe;
+  FakeProbe probe{kFolder};
   const struct {
     std::vector<std::wstring> args;
     int status;
@@ -434,7 +396,7 @@ TEST(MenuCheck, UsageErrors) {
 }
 
 TEST(MenuCheck, JsonEscapesWhatItQuotes) {
-  FakeProbe probe;
+  FakeProbe probe{kFolder};
   probe.File(kIni, "[Application]\r\nTitre=Le \"bon\" C:\\menu\tici\x01\x1f\r\nNbProgs=0\r\n");
   const std::wstring json = ReportJson(CheckMenu(probe, kIni, kFolder));
   EXPECT_NE(json.find(L"\"title\": \"Le \\\"bon\\\" C:\\\\menu\\tici\\u0001\\u001f\""), std::wstring::npos) << json;

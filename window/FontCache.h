@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/Gdi.h"
+#include "window/Gdi.h"
 #include "ui/Controls.h"
 
 class FontCache {

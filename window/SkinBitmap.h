@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/FileBytes.h"
-#include "platform/win32/Gdi.h"
+#include "window/Gdi.h"
 
 struct SkinBitmap {
   OwnedBitmap bitmap;  // a 24-bit DIB section; null when none could be had

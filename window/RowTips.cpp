@@ -1,4 +1,4 @@
-#include "platform/win32/RowTips.h"
+#include "window/RowTips.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/FontCache.h"
+#include "window/FontCache.h"
 
 #include "ui/WindowLayout.h"
 

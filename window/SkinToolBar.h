@@ -5,8 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "platform/win32/Gdi.h"
-#include "platform/win32/CommonControls.h"
+#include "window/Gdi.h"
+#include "window/CommonControls.h"
 #include "ui/Controls.h"
 
 // The bar's normal look drawn by the main window itself: its first frames

@@ -7,21 +7,22 @@
 
 #include <memory>
 
-#include "platform/win32/CommonControls.h"
-#include "platform/win32/FontCache.h"
-#include "platform/win32/Gdi.h"
-#include "platform/win32/HandlerCall.h"
-#include "platform/win32/RowTips.h"
-#include "platform/win32/SkinToolBar.h"
 #include "platform/win32/Win32Ui.h"
 #include "ui/PointerTracker.h"
 #include "ui/uMain.h"
+#include "window/CommonControls.h"
+#include "window/FontCache.h"
+#include "window/Gdi.h"
+#include "window/HandlerCall.h"
+#include "window/RowTips.h"
+#include "window/SkinBitmap.h"
+#include "window/SkinToolBar.h"
 
 class MainWindow final : public IControlObserver, public ITimerObserver {
 public:
-  // Creates the window hidden and sizes the picture to the skin. Raises a
-  // Failure when the window or the skin cannot be had.
-  MainWindow(HINSTANCE instance, TfMain& form, const Win32WaitCursor& waitCursor);
+  // Creates the window hidden, showing `skin`, and sizes the picture to it.
+  // Raises a Failure when the window cannot be made.
+  MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;

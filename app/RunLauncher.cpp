@@ -1,11 +1,14 @@
-#include "platform/win32/Application.h"
+#include "app/RunLauncher.h"
+
+#include <memory>
 
 #include "platform/DecodingProfileReader.h"
-#include "platform/win32/MainWindow.h"
 #include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32Operations.h"
 #include "platform/win32/Win32Ui.h"
 #include "ui/uMain.h"
+#include "window/MainWindow.h"
+#include "window/SkinBitmap.h"
 
 namespace {
 
@@ -15,6 +18,16 @@ void RunMessageLoop() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+}
+
+// The configuration's own skin when it names a usable one, else the
+// built-in artwork. Read before the creation sequence, which sizes the
+// window to the picture.
+SkinBitmap LoadSkin(HINSTANCE instance, IFileBytes& files, const TfMain& form) {
+  SkinBitmap skin = LoadSkinFile(files, form.SkinPath());
+  if (!skin.bitmap) skin = LoadBuiltInSkin(instance);
+  if (!skin.bitmap) throw Failure(L"L'image de la fen\u00eatre est introuvable");
+  return skin;
 }
 
 }  // namespace
@@ -27,13 +40,21 @@ int RunLauncher(HINSTANCE instance) {
   Win32Messages messages;
   Win32Application application;
   Win32WaitCursor waitCursor;
-  Services services{profile,    operations, operations, operations, operations,
-                    messages,   application, waitCursor, operations, operations};
+  Services services{.profile = profile,
+                    .files = operations,
+                    .environment = operations,
+                    .shell = operations,
+                    .wow64 = operations,
+                    .messages = messages,
+                    .application = application,
+                    .waitCursor = waitCursor,
+                    .process = operations,
+                    .codec = operations};
   TfMain form(services, CommandLine(GetCommandLineW()));
 
   std::unique_ptr<MainWindow> window;
   try {
-    window = std::make_unique<MainWindow>(instance, form, waitCursor);
+    window = std::make_unique<MainWindow>(instance, form, LoadSkin(instance, fileBytes, form), waitCursor);
   } catch (const Failure& failure) {
     ShowFailure(nullptr, FailureText(failure.Message()));
     return 1;

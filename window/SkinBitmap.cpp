@@ -1,4 +1,4 @@
-#include "platform/win32/SkinBitmap.h"
+#include "window/SkinBitmap.h"
 
 #include <cstring>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/win32/SkinToolBar.h"
+#include "window/SkinToolBar.h"
 
 #include <vector>
 

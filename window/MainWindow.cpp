@@ -1,12 +1,10 @@
-#include "platform/win32/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <windowsx.h>
 
 #include <utility>
 
 #include "assets/resource.h"
-#include "platform/win32/SkinBitmap.h"
-#include "platform/win32/Win32FileBytes.h"
 #include "ui/WindowLayout.h"
 
 namespace {
@@ -67,7 +65,7 @@ const MainWindow::Route MainWindow::kRoutes[] = {
     {WM_NCDESTROY, &MainWindow::OnNcDestroy},
 };
 
-MainWindow::MainWindow(HINSTANCE instance, TfMain& form, const Win32WaitCursor& waitCursor)
+MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor)
     : instance_(instance),
       form_(form),
       waitCursor_(waitCursor),
@@ -75,13 +73,6 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, const Win32WaitCursor& 
       lime_(CreateSolidBrush(ToColorRef(colors::Lime))),
       tracker_(form.lTitre),
       drawnBar_(instance, form.ToolBar1, dpi_) {
-  // The configuration's own skin when it names a usable one, else the
-  // built-in artwork; read before the creation sequence, which sizes the
-  // window to the picture.
-  Win32FileBytes files;
-  SkinBitmap skin = LoadSkinFile(files, form.SkinPath());
-  if (!skin.bitmap) skin = LoadBuiltInSkin(instance);
-  if (!skin.bitmap) throw Failure(L"L'image de la fen\u00eatre est introuvable");
   skinSize_ = skin.size;
   skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.Get(), skinSize_, dpi_);
 

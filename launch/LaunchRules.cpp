@@ -1,0 +1,19 @@
+#include "launch/LaunchRules.h"
+
+#include "platform/Paths.h"
+
+bool IsWebAddress(std::wstring_view command) {
+  const std::wstring upper = text::UpperAZ(command);
+  return upper.find(L"HTTP://") != std::wstring::npos || upper.find(L"HTTPS://") != std::wstring::npos;
+}
+
+std::wstring ExistenceCandidate(std::wstring_view command, bool quotedTarget) {
+  const std::size_t blank = quotedTarget ? std::wstring_view::npos : command.find(L' ');
+  const std::wstring word = blank == std::wstring_view::npos ? std::wstring(command) : text::Trim(command.substr(0, blank + 1));
+  return text::Cut(word, kBufferLength);
+}
+
+LaunchMethod MethodFor(std::wstring_view target, bool web) {
+  const std::wstring ext = text::UpperAZ(paths::Extension(target));
+  return (ext == L".MSI" || ext == L".EXE") && !web ? LaunchMethod::Script : LaunchMethod::Shell;
+}

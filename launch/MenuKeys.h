@@ -1,0 +1,32 @@
+// The menu file's sections, keys and defaults, as the launcher reads them and
+// launcher-check reports them.
+#pragma once
+
+#include <string>
+
+#include "platform/Text.h"
+
+namespace menu {
+
+// The configuration file used when argument 1 is absent.
+inline constexpr const wchar_t* kDefaultFile = L"start.ini";
+
+inline constexpr const wchar_t* kApplication = L"Application";
+inline constexpr const wchar_t* kTitle = L"Titre";  // in [Application] and in each entry
+inline constexpr const wchar_t* kCount = L"NbProgs";
+inline constexpr const wchar_t* kSkin = L"Skin";
+inline constexpr const wchar_t* kHint = L"Hint";
+inline constexpr const wchar_t* kAction = L"Action";
+inline constexpr const wchar_t* kAction64 = L"Action64";
+
+inline constexpr const wchar_t* kDefaultTitle = L"S\u00e9lectionner l'action \u00e0 effectuer";
+inline constexpr int kDefaultCount = 0;
+
+// Entry N lives in section "Programme_N", N in decimal without leading zeros.
+inline constexpr const wchar_t* kEntryPrefix = L"Programme_";
+inline std::wstring EntrySection(long long number) { return kEntryPrefix + text::Decimal(number); }
+
+// The menu has this many rows; entries past it have none.
+inline constexpr int kRows = 10;
+
+}  // namespace menu

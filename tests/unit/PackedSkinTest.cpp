@@ -1,0 +1,111 @@
+// The packed artwork: the committed skin against its picture, the row
+// differences undone, and packs of every broken kind refused.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/BmpInfo.h"
+#include "platform/PackedSkin.h"
+
+namespace {
+
+std::filesystem::path AssetsFolder() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+}
+
+std::string ReadAsset(const char* name) {
+  std::ifstream in(AssetsFolder() / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A zlib stream holding `data` in one stored block.
+std::string StoredStream(std::string_view data) {
+  std::string out = "\x78\x01\x01";
+  const auto size = static_cast<std::uint16_t>(data.size());
+  out += static_cast<char>(size & 0xFF);
+  out += static_cast<char>(size >> 8);
+  out += static_cast<char>(~size & 0xFF);
+  out += static_cast<char>((~size >> 8) & 0xFF);
+  out += data;
+  const auto sum = static_cast<std::uint32_t>(
+      adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((sum >> shift) & 0xFF);
+  return out;
+}
+
+std::string Le32(std::uint32_t value) {
+  std::string out;
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  return out;
+}
+
+std::string PackedHeader(std::uint32_t width, std::uint32_t height) { return "SKZ1" + Le32(width) + Le32(height); }
+
+}  // namespace
+
+TEST(PackedSkin, TheEmbeddedArtworkIsTheCommittedPicture) {
+  const std::string packed = ReadAsset("skin.z");
+  const std::string bmp = ReadAsset("skin.bmp");
+  const std::optional<SkinSize> size = ReadPackedSkinSize(packed);
+  const std::optional<BmpInfo> info = ReadBmpInfo(bmp);
+  ASSERT_TRUE(size.has_value()) << "assets/skin.z is missing or has no header";
+  ASSERT_TRUE(info.has_value()) << "assets/skin.bmp is missing or no BMP";
+  EXPECT_EQ(size->width, info->width);
+  EXPECT_EQ(size->height, info->height);
+
+  std::vector<std::uint8_t> pixels(SkinStride(size->width) * static_cast<std::size_t>(size->height));
+  ASSERT_TRUE(UnpackSkin(packed, pixels));
+  ASSERT_EQ(bmp.size(), info->pixelOffset + pixels.size());
+  std::size_t first = 0;
+  while (first < pixels.size() && pixels[first] == static_cast<std::uint8_t>(bmp[info->pixelOffset + first])) ++first;
+  EXPECT_EQ(first, pixels.size()) << "first differing byte of the pixel array";
+}
+
+TEST(PackedSkin, UndoesTheRowDifferences) {
+  // 2 x 2 pixels, 8-byte rows (2 bytes of padding); the second row is stored
+  // as its difference from the first, wrapping below zero.
+  const std::string first("\x01\x02\x03\x04\x05\x06\x00\x00", 8);
+  const std::string second = std::string("\x10\x10\x10\xff\x00\x01\x00\x00", 8);
+  const std::string packed = PackedHeader(2, 2) + StoredStream(first + second);
+  const std::optional<SkinSize> size = ReadPackedSkinSize(packed);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->width, 2);
+  EXPECT_EQ(size->height, 2);
+  EXPECT_EQ(SkinStride(2), 8u);
+
+  std::vector<std::uint8_t> pixels(16);
+  ASSERT_TRUE(UnpackSkin(packed, pixels));
+  const std::vector<std::uint8_t> expected = {1, 2, 3, 4, 5, 6, 0, 0, 0x11, 0x12, 0x13, 0x03, 0x05, 0x07, 0, 0};
+  EXPECT_EQ(pixels, expected);
+}
+
+TEST(PackedSkin, RefusesBadPacks) {
+  const std::string rows(16, '\x7f');
+  const struct {
+    const char* what;
+    std::string packed;
+    std::size_t room;
+  } cases[] = {
+      {"no magic", "SKZ2" + Le32(2) + Le32(2) + StoredStream(rows), 16},
+      {"header cut short", "SKZ1" + Le32(2), 16},
+      {"zero width", PackedHeader(0, 2) + StoredStream(rows), 16},
+      {"zero height", PackedHeader(2, 0) + StoredStream(rows), 16},
+      {"wider than a skin may be", PackedHeader(4097, 1) + StoredStream(rows), 16},
+      {"negative as stored", PackedHeader(0xFFFFFFFE, 2) + StoredStream(rows), 16},
+      {"fewer rows than announced", PackedHeader(2, 3) + StoredStream(rows), 24},
+      {"more rows than announced", PackedHeader(2, 1) + StoredStream(rows), 8},
+      {"room that does not match the size", PackedHeader(2, 2) + StoredStream(rows), 20},
+      {"damaged stream", PackedHeader(2, 2) + StoredStream(rows).substr(0, 20), 16},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> pixels(c.room);
+    EXPECT_FALSE(UnpackSkin(c.packed, pixels)) << c.what;
+  }
+}
