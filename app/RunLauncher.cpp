@@ -54,7 +54,11 @@ int RunLauncher(HINSTANCE instance) {
 
   std::unique_ptr<MainWindow> window;
   try {
-    window = std::make_unique<MainWindow>(instance, form, LoadSkin(instance, fileBytes, form), waitCursor);
+    SkinBitmap skin = LoadSkin(instance, fileBytes, form);
+    // The picture sizes itself to its artwork; the creation sequence gives
+    // the window the picture's size.
+    form.ImStartup.SetSize(skin.size.cx, skin.size.cy);
+    window = std::make_unique<MainWindow>(instance, form, std::move(skin), waitCursor);
   } catch (const Failure& failure) {
     ShowFailure(nullptr, FailureText(failure.Message()));
     return 1;

@@ -73,8 +73,7 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const 
       lime_(CreateSolidBrush(ToColorRef(colors::Lime))),
       tracker_(form.lTitre),
       drawnBar_(instance, form.ToolBar1, dpi_) {
-  skinSize_ = skin.size;
-  skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.Get(), skinSize_, dpi_);
+  skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.Get(), skin.size, dpi_);
 
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
@@ -92,7 +91,8 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const 
 
   // Made at the skin's size and place, which the creation sequence gives
   // the window: Show() then has nothing to move.
-  const RECT frame = FrameFor(skinSize_.cx, skinSize_.cy);
+  const Rect& picture = form.ImStartup.Bounds();
+  const RECT frame = FrameFor(picture.width, picture.height);
   CreateWindowExW(kExStyle, kClassName, kApplicationTitle, kStyle, frame.left, frame.top, frame.right - frame.left,
                   frame.bottom - frame.top, nullptr, nullptr, instance, this);
   if (!window_) throw Failure(L"La fen\u00eatre principale n'a pas pu \u00eatre cr\u00e9\u00e9e");
@@ -100,8 +100,6 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const 
 
   for (Control* child : form.Children()) child->SetObserver(this);
   form.tmrRunProgram.SetObserver(this);
-  // The picture sizes itself to its artwork (in the 96-dpi layout).
-  form.ImStartup.SetSize(skinSize_.cx, skinSize_.cy);
 }
 
 MainWindow::~MainWindow() {

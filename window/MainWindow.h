@@ -20,8 +20,9 @@
 
 class MainWindow final : public IControlObserver, public ITimerObserver {
 public:
-  // Creates the window hidden, showing `skin`, and sizes the picture to it.
-  // Raises a Failure when the window cannot be made.
+  // Creates the window hidden at the picture's size, showing `skin` (of the
+  // picture's size in the 96-dpi layout). Raises a Failure when the window
+  // cannot be made.
   MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
@@ -83,7 +84,6 @@ private:
   const Win32WaitCursor& waitCursor_;
   int dpi_;
   OwnedBitmap skin_;
-  SIZE skinSize_{};
   OwnedBrush lime_;
   FontCache fonts_;
   PointerTracker tracker_;
