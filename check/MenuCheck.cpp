@@ -50,10 +50,12 @@ TargetState StateOf(FoundKind found) {
 
 // What the launcher does with `command`: its split, its existence test
 // against the launcher folder, and the choice between script and shell.
-CommandReport AnalyzeCommand(IFileProbe& probe, const std::wstring& folder, const std::wstring& command) {
+// `droppedQuotes`: the reader dropped a pair of double quotes around it.
+CommandReport AnalyzeCommand(IFileProbe& probe, const std::wstring& folder, const std::wstring& command,
+                             bool droppedQuotes) {
   CommandReport r;
   r.command = command;
-  const SplitCommand split = SplitEntryCommand(command);
+  const SplitCommand split = SplitEntryCommand(command, droppedQuotes);
   r.target = split.target;
   r.parameters = split.parameters;
   r.quoted = split.quoted;
@@ -202,12 +204,12 @@ EntryReport CheckEntry(IFileProbe& probe, const ProfileText& profile, const std:
   if (!e.hasRow)
     e.warnings.push_back({"no-row", L"entry " + std::to_wstring(number) + L" has no row: it cannot be started"});
 
-  e.command32 = AnalyzeCommand(probe, folder, e.action);
+  e.command32 = AnalyzeCommand(probe, folder, e.action, profile.DroppedDoubleQuotes(section, menu::kAction));
   JudgeCommand(e.command32, L"Action", e);
   if (e.action64.empty()) {
     e.command64 = e.command32;
   } else {
-    e.command64 = AnalyzeCommand(probe, folder, e.action64);
+    e.command64 = AnalyzeCommand(probe, folder, e.action64, profile.DroppedDoubleQuotes(section, menu::kAction64));
     JudgeCommand(e.command64, L"Action64", e);
   }
   return e;

@@ -8,9 +8,20 @@ SplitCommand SplitAtLastBlank(std::wstring_view command) {
   return {text::Trim(command.substr(0, blank + 1)), std::wstring(command.substr(blank + 1))};
 }
 
-SplitCommand SplitEntryCommand(std::wstring_view command) {
+namespace {
+
+SplitCommand SplitQuoted(std::wstring_view command) {
   if (command.empty() || command.front() != L'"') return SplitAtLastBlank(command);
   const std::size_t close = command.find(L'"', 1);
   if (close == std::wstring_view::npos) return SplitAtLastBlank(command);
   return {std::wstring(command.substr(1, close - 1)), text::Trim(command.substr(close + 1)), true};
+}
+
+}  // namespace
+
+SplitCommand SplitEntryCommand(std::wstring_view command, bool readerDroppedDoubleQuotes) {
+  if (readerDroppedDoubleQuotes && !command.empty() && command.front() != L'"' &&
+      command.find(L'"') != std::wstring_view::npos)
+    return SplitQuoted(L"\"" + std::wstring(command) + L"\"");
+  return SplitQuoted(command);
 }

@@ -19,6 +19,10 @@ SplitCommand SplitAtLastBlank(std::wstring_view command);
 
 // An entry's command. One that begins with a double quote and has a closing
 // one names its target between them, and everything after, trimmed, is the
-// parameters. That form always failed before, so every other command keeps
-// the split at the last blank.
-SplitCommand SplitEntryCommand(std::wstring_view command);
+// parameters; every other command is split at its last blank.
+// `readerDroppedDoubleQuotes`: the profile reader dropped a pair of double
+// quotes around the whole value, as it does for "setup.exe" /D="C:\x":
+// when what is left still holds a quote, the pair is put back, so the
+// command splits as it was written. A value with no quote left, and the
+// two-pair form ""C:\a b\app.exe"", split as the reader gives them.
+SplitCommand SplitEntryCommand(std::wstring_view command, bool readerDroppedDoubleQuotes = false);

@@ -28,6 +28,15 @@ std::wstring DecodingProfileReader::ReadString(const std::wstring& path, const s
   return AsSystemDefault(fallback);
 }
 
+bool DecodingProfileReader::DroppedDoubleQuotes(const std::wstring& path, const std::wstring& section,
+                                                const std::wstring& key) {
+  if (path.find_first_of(L"\\/") == std::wstring::npos) return false;
+  std::optional<std::string> bytes = files_.ReadAll(path);
+  if (!bytes) return false;
+  const ProfileEncoding encoding = DetectProfileEncoding(*bytes);
+  return Parsed(path, std::move(*bytes), encoding).DroppedDoubleQuotes(section, key);
+}
+
 const ProfileText& DecodingProfileReader::Parsed(const std::wstring& path, std::string bytes,
                                                  ProfileEncoding encoding) {
   if (!cachedProfile_ || path != cachedPath_ || bytes != cachedBytes_) {

@@ -19,6 +19,9 @@ public:
   // again only when its bytes changed (start-up reads some twenty values).
   std::wstring ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                           const std::wstring& fallback) override;
+  // Read from the file's bytes whatever its encoding: the quotes around a
+  // value sit at its two ends, where every code page has them.
+  bool DroppedDoubleQuotes(const std::wstring& path, const std::wstring& section, const std::wstring& key) override;
 
 private:
   const ProfileText& Parsed(const std::wstring& path, std::string bytes, ProfileEncoding encoding);

@@ -201,21 +201,32 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
     const std::size_t equals = line.find(L'=');
     if (equals == std::wstring_view::npos || !current) continue;
     const std::wstring_view key = TrimBlanks(line.substr(0, equals));
-    const std::wstring_view value = StripQuotes(TrimBlanks(line.substr(equals + 1)));
+    const std::wstring_view written = TrimBlanks(line.substr(equals + 1));
+    const std::wstring_view value = StripQuotes(written);
     // The first of duplicate keys counts.
-    current->values.emplace(FoldedName(key), std::wstring(value.substr(0, kValueLength)));
+    current->values.emplace(FoldedName(key), Entry{std::wstring(value.substr(0, kValueLength)),
+                                                   value.size() != written.size() && written.front() == L'"'});
   }
   return profile;
 }
 
-std::optional<std::wstring> ProfileText::Value(std::wstring_view section, std::wstring_view key) const {
+const ProfileText::Entry* ProfileText::Find(std::wstring_view section, std::wstring_view key) const {
   // The requested names are trimmed too, as the system reader does.
   const auto found = index_.find(FoldedName(TrimBlanks(section)));
-  if (found == index_.end()) return std::nullopt;
+  if (found == index_.end()) return nullptr;
   const Section& entries = sections_[found->second];
   const auto value = entries.values.find(FoldedName(TrimBlanks(key)));
-  if (value == entries.values.end()) return std::nullopt;
-  return value->second;
+  return value == entries.values.end() ? nullptr : &value->second;
+}
+
+std::optional<std::wstring> ProfileText::Value(std::wstring_view section, std::wstring_view key) const {
+  if (const Entry* entry = Find(section, key)) return entry->value;
+  return std::nullopt;
+}
+
+bool ProfileText::DroppedDoubleQuotes(std::wstring_view section, std::wstring_view key) const {
+  const Entry* entry = Find(section, key);
+  return entry && entry->doubleQuoted;
 }
 
 std::vector<std::wstring> ProfileText::Sections() const {

@@ -39,14 +39,21 @@ public:
   static ProfileText Parse(std::wstring_view text);
 
   std::optional<std::wstring> Value(std::wstring_view section, std::wstring_view key) const;
+  // True when the value stood in a pair of double quotes, which Value drops.
+  bool DroppedDoubleQuotes(std::wstring_view section, std::wstring_view key) const;
   // Section names in file order, each once (first spelling).
   std::vector<std::wstring> Sections() const;
 
 private:
+  struct Entry {
+    std::wstring value;
+    bool doubleQuoted = false;
+  };
   struct Section {
     std::wstring name;
-    std::unordered_map<std::wstring, std::wstring> values;  // by folded key
+    std::unordered_map<std::wstring, Entry> values;  // by folded key
   };
+  const Entry* Find(std::wstring_view section, std::wstring_view key) const;
   std::vector<Section> sections_;                        // in file order
   std::unordered_map<std::wstring, std::size_t> index_;  // folded name → section
 };

@@ -23,6 +23,10 @@ public:
     return ::ReadInteger(value).value_or(fallback);
   }
 
+  bool DroppedDoubleQuotes(const std::wstring& section, const std::wstring& key) const {
+    return reader_.DroppedDoubleQuotes(path_, section, key);
+  }
+
   const std::wstring& Path() const { return path_; }
 
 private:

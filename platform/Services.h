@@ -12,8 +12,16 @@
 class IProfileReader {
 public:
   virtual ~IProfileReader() = default;
+  // One pair of double or single quotes around a whole value is dropped.
   virtual std::wstring ReadString(const std::wstring& path, const std::wstring& section,
                                   const std::wstring& key, const std::wstring& fallback) = 0;
+  // True when ReadString dropped a pair of double quotes around the value,
+  // so that a command can be read as its author wrote it. A reader that sees
+  // only the values (the system's) cannot tell, and says false.
+  virtual bool DroppedDoubleQuotes(const std::wstring& path, const std::wstring& section, const std::wstring& key) {
+    (void)path, (void)section, (void)key;
+    return false;
+  }
 };
 
 // Drive types as GetDriveType reports them; only "fixed" matters to the logic.

@@ -15,9 +15,10 @@ LaunchOutcome TfMain::lProg_Click(Label& sender) {
   const std::wstring command64 = ini.ReadString(section, menu::kAction64, L"");
   // The WOW64 question is asked only when there is a 64-bit command to choose.
   const bool use64 = !command64.empty() && TOSInfo::IsWow64(services_.wow64);
-  const std::wstring command = ini.ReadString(section, use64 ? menu::kAction64 : menu::kAction, L"");
+  const std::wstring key = use64 ? menu::kAction64 : menu::kAction;
+  const std::wstring command = ini.ReadString(section, key, L"");
 
-  const SplitCommand split = SplitEntryCommand(command);
+  const SplitCommand split = SplitEntryCommand(command, ini.DroppedDoubleQuotes(section, key));
   const LaunchOutcome outcome = RunProgram(services_, split.target, split.parameters, LauncherFolder(), split.quoted);
   if (uMain::LaunchedList) uMain::LaunchedList->Add(entry);
   return outcome;

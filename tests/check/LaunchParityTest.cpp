@@ -76,6 +76,8 @@ TEST(LaunchParity, TheCheckerNamesWhatAClickStarts) {
       {L"setup\\setup.exe /S", {L"setup\\setup.exe"}},
       {L"setup\\setup.exe /S /norestart", {L"setup\\setup.exe"}},  // the shell gets "setup\setup.exe /S"
       {L"\"Mes outils\\setup.exe\" /S /norestart", {L"Mes outils\\setup.exe"}},
+      {L"\"Mes outils\\setup.exe\" /S /DIR=\"C:\\Program Files\\X\"", {L"Mes outils\\setup.exe"}},
+      {L"\"\"Mes outils\\setup.exe\"\"", {L"Mes outils\\setup.exe"}},
       {L"Office.2021\\setup.exe", {L"Office.2021\\setup.exe"}},
       {L"pack.msi /qn", {L"pack.msi"}},
       {L".\\docs\\guide.pdf", {L"docs\\guide.pdf"}},

@@ -118,6 +118,32 @@ class Additions(unittest.TestCase):
         self.assertEqual(len(lines), 10)  # nine lines, each ended by CR LF
         h.wait_for(lambda: not s.exists(script), 10, what=f"{script} to be erased")
 
+    def test_commands_as_admins_write_them(self):
+        # A quoted target whose last switch is quoted too (the value ends in a double quote, which the
+        # profile reader would take for a pair around the whole value), the two-pair form, a plain one.
+        s = SESSION
+        folder = r"C:\Inno"
+        installed = r"C:\Program Files\Pelorin Test\probe.exe"
+        s.launcher_folder(folder)
+        s.copy_in(h.CONFIG.probe, folder + r"\Outils\probe.exe")
+        s.copy_in(h.CONFIG.probe, installed)
+        s.write_file(folder + r"\start.ini", h.ini_bytes(h.menu_ini([
+            {"Titre": "Inno Setup", "Action": r'"Outils\probe.exe" /S /DIR="C:\Program Files\X"'},
+            {"Titre": "Deux paires", "Action": f'""{installed}""'},
+            {"Titre": "Simple", "Action": "probe.exe /un"},
+        ])))
+        cases = [
+            ("1", folder + r"\Outils\probe.exe", ["/S", r"/DIR=C:\Program Files\X"], r' /S /DIR="C:\Program Files\X"'),
+            ("2", installed, [], f'"{installed}"'),
+            ("3", folder + r"\probe.exe", ["/un"], " /un"),
+        ]
+        for entry, exe, argv, tail in cases:
+            with self.subTest(entry=entry):
+                rec = self.launch_unattended(folder, entry, self.record_path())
+                self.assertEqual(rec["exe"], exe)
+                self.assertEqual(rec["argv"][1:], argv)
+                self.assertTrue(rec["command_line"].endswith(tail), rec["command_line"])
+
     def test_exit_codes_of_unattended_runs(self):
         s = SESSION
         s.launcher_folder(CD_FOLDER)

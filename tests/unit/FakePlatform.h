@@ -78,7 +78,13 @@ public:
                           const std::wstring& fallback) override {
     ++profileReads;
     const auto it = profile_.find(ProfileKey(path, section, key));
-    return it == profile_.end() ? fallback : text::Cut(text::Trim(it->second), 2047);
+    return it == profile_.end() ? fallback : AsRead(it->second);
+  }
+  bool DroppedDoubleQuotes(const std::wstring& path, const std::wstring& section, const std::wstring& key) override {
+    const auto it = profile_.find(ProfileKey(path, section, key));
+    if (it == profile_.end()) return false;
+    const std::wstring written = text::Trim(it->second);
+    return written.size() >= 2 && written.front() == L'"' && written.back() == L'"';
   }
   bool FileExists(const std::wstring& path) override {
     fileChecks.push_back(path);
@@ -140,6 +146,14 @@ public:
   }
 
 private:
+  // A value as the profile reader gives it: trimmed, one pair of matching
+  // double or single quotes around it dropped, at most 2047 characters.
+  static std::wstring AsRead(const std::wstring& written) {
+    std::wstring value = text::Trim(written);
+    if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front())
+      value = value.substr(1, value.size() - 2);
+    return text::Cut(value, 2047);
+  }
   static std::wstring ProfileKey(const std::wstring& path, const std::wstring& section, const std::wstring& key) {
     return path + L"|" + text::UpperAZ(section) + L"|" + text::UpperAZ(key);
   }

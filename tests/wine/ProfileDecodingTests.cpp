@@ -105,6 +105,49 @@ TEST_F(EncodedFiles, EveryEncodingGivesTheSameText) {
   }
 }
 
+// Which values stood in double quotes, as the file was written, in every
+// encoding: the system reader gives the value without them, the decoding
+// reader tells that it did.
+TEST_F(EncodedFiles, EveryEncodingTellsWhereDoubleQuotesWereDropped) {
+  const std::wstring menu =
+      L"[Programme_1]\r\n"
+      L"Action=\"office\\setup.exe\" /S /DIR=\"C:\\Program Files\\\u00e9t\u00e9\"\r\n"
+      L"Action64=\"setup.exe\" /S\r\n"
+      L"Titre='Ouvrir'\r\n"
+      L"Hint=\"Aide\"\r\n"
+      L"[Programme_2]\r\n"
+      L"Action=setup.exe /D=\"x\"\r\n";
+  const struct {
+    const wchar_t* section;
+    const wchar_t* key;
+    const wchar_t* value;
+    bool dropped;
+  } values[] = {
+      {L"Programme_1", L"Action", L"office\\setup.exe\" /S /DIR=\"C:\\Program Files\\\u00e9t\u00e9", true},
+      {L"Programme_1", L"Action64", L"\"setup.exe\" /S", false},
+      {L"Programme_1", L"Titre", L"Ouvrir", false},
+      {L"Programme_1", L"Hint", L"Aide", true},
+      {L"Programme_2", L"Action", L"setup.exe /D=\"x\"", false},
+      {L"Programme_3", L"Action", L"", false},
+  };
+  const struct {
+    const char* label;
+    std::string bytes;
+  } files[] = {
+      {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8(menu)},
+      {"ANSI", Cp1252(menu)},
+      {"UTF-16 LE with mark", Utf16LeWithBom(menu)},
+  };
+  for (const auto& file : files) {
+    folder_.Write(L"start.ini", file.bytes);
+    for (const auto& v : values) {
+      SCOPED_TRACE(std::string(file.label) + ": " + testing::PrintToString(std::wstring(v.key)));
+      EXPECT_EQ(reader_.ReadString(folder_ / L"start.ini", v.section, v.key, L""), v.value);
+      EXPECT_EQ(reader_.DroppedDoubleQuotes(folder_ / L"start.ini", v.section, v.key), v.dropped);
+    }
+  }
+}
+
 TEST_F(EncodedFiles, Utf8WithoutMarkIsNoLongerReadAsAnsi) {
   folder_.Write(L"start.ini", Utf8(L"[Application]\r\nTitre=Install\u00e9\r\n"));
   // The system reader alone sees the two bytes of "é" as two ANSI letters.
