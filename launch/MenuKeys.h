@@ -15,6 +15,12 @@ inline constexpr const wchar_t* kApplication = L"Application";
 inline constexpr const wchar_t* kTitle = L"Titre";  // in [Application] and in each entry
 inline constexpr const wchar_t* kCount = L"NbProgs";
 inline constexpr const wchar_t* kSkin = L"Skin";
+// Text colours in [Application], "R,G,B" or "#RRGGBB"; the built-in ones
+// when missing or not a colour.
+inline constexpr const wchar_t* kTitleColor = L"CouleurTitre";
+inline constexpr const wchar_t* kRowColor = L"CouleurLigne";
+inline constexpr const wchar_t* kHotColor = L"CouleurSurvol";
+inline constexpr const wchar_t* kLaunchedColor = L"CouleurLancee";
 inline constexpr const wchar_t* kHint = L"Hint";
 inline constexpr const wchar_t* kAction = L"Action";
 inline constexpr const wchar_t* kAction64 = L"Action64";

@@ -8,18 +8,7 @@
 #include <string>
 #include <vector>
 
-struct Color {
-  std::uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(const Color&, const Color&) = default;
-};
-
-namespace colors {
-inline constexpr Color Lime{0, 255, 0};
-inline constexpr Color Panel{48, 166, 221};
-inline constexpr Color RowBlue{3, 62, 125};
-inline constexpr Color White{255, 255, 255};
-inline constexpr Color Red{255, 0, 0};
-}  // namespace colors
+#include "platform/Color.h"
 
 struct Rect {
   int left = 0, top = 0, width = 0, height = 0;

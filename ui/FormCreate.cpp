@@ -29,6 +29,7 @@ void TfMain::FormCreate() {
       if (count <= 9)
         for (int m = kRowCount; m >= count + 1; --m) HideRow(m);
     }
+    UseColors(ReadPalette(ini));
   } else {
     exitCode_ = ExitCode::ConfigurationMissing;
     services_.application.Terminate();
@@ -37,4 +38,12 @@ void TfMain::FormCreate() {
   uMain::LaunchedList = std::make_unique<LaunchedEntries>();
 
   if (!args_.Argument(2).empty()) tmrRunProgram.SetEnabled(true);
+}
+
+// The title and the rows at rest take the configured colours; with none
+// configured nothing changes (a property set to its value asks for nothing).
+void TfMain::UseColors(const Palette& palette) {
+  palette_ = palette;
+  lTitre.SetFontColor(palette_.title);
+  for (const auto& row : lProg) row->SetFontColor(palette_.row);
 }

@@ -1,12 +1,13 @@
-// Row looks under the pointer: the row entered grows and turns white; a move
-// over the background puts every row back to its resting look.
+// Row looks under the pointer: the row entered grows and takes the highlight
+// colour (white unless configured); a move over the background puts every
+// row back to its resting look.
 #include "platform/Text.h"
 #include "ui/uMain.h"
 
 void TfMain::lProg_1MouseEnter(Label& sender) {
   sender.SetBold(true);
   sender.SetFontSize(13);
-  sender.SetFontColor(colors::White);
+  sender.SetFontColor(palette_.hot);
 }
 
 // Runs on every pointer move over the background: the setters change nothing
@@ -19,6 +20,6 @@ void TfMain::ImStartupMouseMove() {
     if (&label == &lTitre) continue;
     label.SetFontSize(12);
     const bool launched = uMain::LaunchedList && uMain::LaunchedList->Contains(text::Decimal(label.EntryNumber()));
-    label.SetFontColor(launched ? colors::Red : colors::RowBlue);
+    label.SetFontColor(launched ? palette_.launched : palette_.row);
   }
 }

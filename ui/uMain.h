@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/ExitCode.h"
 #include "ui/LaunchedEntries.h"
+#include "ui/Palette.h"
 
 namespace uMain {
 // The configuration file name: argument 1 unchanged, or "start.ini".
@@ -57,6 +58,9 @@ public:
   void ToolButton2Click();
   void tmrRunProgramTimer();
 
+  // The text colours in use: built in, or the configuration's.
+  const Palette& Colors() const { return palette_; }
+
   // Rows.
   void SetupRow(int n, int count, const std::wstring& caption, const std::wstring& tip);
   void HideRow(int m);
@@ -83,6 +87,7 @@ public:
 
 private:
   std::wstring ConfigurationPath() const;
+  void UseColors(const Palette& palette);
 
   Services& services_;
   CommandLine args_;
@@ -91,6 +96,7 @@ private:
   // creation sequence, which assigns it to IniFileName, use the same name.
   const std::wstring configurationName_;
   std::vector<Control*> children_;
+  Palette palette_;
   ExitCode exitCode_ = ExitCode::Ok;
   int clientWidth_ = 678;
   int clientHeight_ = 749;

@@ -19,6 +19,8 @@ CUSTOM_W, CUSTOM_H = 500, 600
 BAND = (40, 20, 10)       # rows 10..149 of the custom skin
 PANEL = (230, 120, 30)    # rows 150..589
 SOMBRE_PANEL = (206, 138, 78)  # the example skin's panel
+# The text colours skin-example.ini sets for it.
+SOMBRE_TITLE, SOMBRE_ROW, SOMBRE_HOT, SOMBRE_LAUNCHED = (42, 20, 8), (59, 31, 14), (16, 32, 95), (110, 16, 16)
 
 
 def bmp24(width, height, colour_at):
@@ -76,6 +78,12 @@ class Skins(unittest.TestCase):
             s.write_file(rf"C:\menu\{name}.ini", h.ini_bytes(configuration(skin)))
         s.copy_in(os.path.join(EXAMPLES, "skins", "sombre.bmp"), r"C:\menu\skins\sombre.bmp")
         s.copy_in(os.path.join(EXAMPLES, "skin-example.ini"), r"C:\menu\skin-example.ini")
+        # The example's artwork and colours over two probe entries.
+        with open(os.path.join(EXAMPLES, "skin-example.ini"), encoding="cp1252") as f:
+            colours = [line.strip() for line in f if line.startswith("Couleur")]
+        coloured = h.menu_ini(ENTRIES, title="Menu en couleurs").replace(
+            "[Application]", "[Application]\nSkin=skins\\sombre.bmp\n" + "\n".join(colours), 1)
+        s.write_file(r"C:\menu\colours.ini", h.ini_bytes(coloured))
         s.move(5, 5)
         cls.before = s.screenshot()
 
@@ -131,6 +139,29 @@ class Skins(unittest.TestCase):
             with self.subTest(point=(x, y)):
                 self.assertEqual(image.pixel(left + x, top + y), SOMBRE_PANEL)
         self.assertEqual(image.pixel(left + 5, top + 5), self.before.pixel(left + 5, top + 5))
+        self.assertGreater(image.count(left + 24, top + 200, 601, 29, SOMBRE_TITLE), 20, "the title in its colour")
+        self.assertGreater(image.count(left + 24, top + 288, 601, 22, SOMBRE_ROW), 20, "the first row in its colour")
+        self.close(run)
+
+    def test_rows_take_the_configured_colours(self):
+        s = SESSION
+        record = r"C:\records\colours.jsonl"
+        run = s.start_launcher(r"C:\menu", ["colours.ini"], env={"PROBE_RECORD": record})
+        window = s.main_window(timeout=30)
+        left, top = window["rect"][0], window["rect"][1]
+        first, second = (left + 24, top + 288, 601, 22), (left + 24, top + 408, 601, 22)
+        s.wait_screen(lambda im: im.count(*first, SOMBRE_ROW) > 20 and im.count(*second, SOMBRE_ROW) > 20, 10,
+                      what="both rows at rest in CouleurLigne", save_as="colours-rest")
+        s.move(left + 324, top + 419)
+        image = s.wait_screen(lambda im: im.count(*second, SOMBRE_HOT) > 20, 5,
+                              what="the row under the pointer in CouleurSurvol", save_as="colours-hot")
+        self.assertEqual(image.count(*second, SOMBRE_ROW), 0)
+        s.click(left + 324, top + 299)
+        s.wait_records(record, 1)
+        s.move(left + 40, top + 258)
+        image = s.wait_screen(lambda im: im.count(*first, SOMBRE_LAUNCHED) > 20, 5,
+                              what="the launched row in CouleurLancee", save_as="colours-launched")
+        self.assertGreater(image.count(*second, SOMBRE_ROW), 20, "the other row back at rest")
         self.close(run)
 
 

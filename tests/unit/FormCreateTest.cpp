@@ -86,7 +86,8 @@ TEST_F(FormCreateSequence, AHugeCountStillShowsTenRows) {
   platform.existingFiles.insert(kIni);
   platform.SetProfile(kIni, L"Application", L"NbProgs", L"2147483647");
   auto form = Create(L"launcher.exe");
-  EXPECT_LE(platform.profileReads, 2 + 2 * kRowCount);
+  // The title, the count, the four text colours, and a tip and a caption per row.
+  EXPECT_LE(platform.profileReads, 2 + 4 + 2 * kRowCount);
   for (int i = 0; i < kRowCount; ++i) EXPECT_EQ(form->lProg[i]->EntryNumber(), i + 1);
 }
 

@@ -1,0 +1,17 @@
+#include "ui/Palette.h"
+
+#include "launch/MenuKeys.h"
+
+namespace {
+
+Color ReadOne(const ProfileFile& ini, const wchar_t* key, Color builtIn) {
+  return ReadColor(ini.ReadString(menu::kApplication, key, L"")).value_or(builtIn);
+}
+
+}  // namespace
+
+Palette ReadPalette(const ProfileFile& ini) {
+  const Palette builtIn;
+  return Palette{ReadOne(ini, menu::kTitleColor, builtIn.title), ReadOne(ini, menu::kRowColor, builtIn.row),
+                 ReadOne(ini, menu::kHotColor, builtIn.hot), ReadOne(ini, menu::kLaunchedColor, builtIn.launched)};
+}

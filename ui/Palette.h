@@ -1,0 +1,17 @@
+// The text colours of the menu: built in, or set by the configuration for
+// artwork on which the built-in ones would not read.
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/ProfileFile.h"
+
+struct Palette {
+  Color title = colors::White;
+  Color row = colors::RowBlue;  // a row at rest
+  Color hot = colors::White;    // the highlighted row
+  Color launched = colors::Red; // a launched row at rest
+};
+
+// The colour keys of section Application; a key that is missing or holds no
+// colour keeps the built-in colour.
+Palette ReadPalette(const ProfileFile& ini);
