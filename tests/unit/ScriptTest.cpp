@@ -31,8 +31,10 @@ TEST_F(HandOffScript, NineLinesNextToATargetOnAFixedDisk) {
             ":Fin\r\n"
             "Erase \"C:\\Setup\\launcher.bat\"\r\n"
             "exit\r\n");
-  EXPECT_EQ(platform.deleted, (std::vector<std::wstring>{L"C:\\Setup\\launcher.bat"})) << "a leftover script goes first";
-  EXPECT_EQ(platform.hiddenRuns, (std::vector<std::wstring>{L"\"C:\\Setup\\launcher.bat\""}));
+  EXPECT_EQ(platform.journal, (std::vector<std::wstring>{L"delete C:\\Setup\\launcher.bat",
+                                                         L"write C:\\Setup\\launcher.bat",
+                                                         L"run \"C:\\Setup\\launcher.bat\""}))
+      << "a leftover script goes first, then the new one is written, then run";
 }
 
 TEST_F(HandOffScript, ParametersPercentAndAccentsAsCmdNeedsThem) {
