@@ -150,14 +150,15 @@ TEST_F(Activation, ExitCodesTellWhatBecameOfTheLaunch) {
     std::uint32_t writeError;
     std::intptr_t shellResult;
     ExitCode exit;
+    bool recorded;  // marked as launched
   } cases[] = {
-      {L"setup32.exe", DriveType::Fixed, 0, 42, ExitCode::Ok},
-      {L"absent.exe", DriveType::Fixed, 0, 42, ExitCode::TargetMissing},
-      {L"setup32.exe", DriveType::CdRom, 0, 42, ExitCode::NoScriptFolder},  // no TEMP, no TMP
-      {L"setup32.exe", DriveType::Fixed, 5, 42, ExitCode::ScriptNotWritten},
-      {L"http://example.org/", DriveType::Fixed, 0, 42, ExitCode::Ok},
-      {L"http://example.org/", DriveType::Fixed, 0, 31, ExitCode::ShellRefused},
-      {L"http://example.org/", DriveType::Fixed, 0, kShellCancelled, ExitCode::Ok},
+      {L"setup32.exe", DriveType::Fixed, 0, 42, ExitCode::Ok, true},
+      {L"absent.exe", DriveType::Fixed, 0, 42, ExitCode::TargetMissing, true},
+      {L"setup32.exe", DriveType::CdRom, 0, 42, ExitCode::NoScriptFolder, true},  // no TEMP, no TMP
+      {L"setup32.exe", DriveType::Fixed, 5, 42, ExitCode::ScriptNotWritten, false},
+      {L"http://example.org/", DriveType::Fixed, 0, 42, ExitCode::Ok, true},
+      {L"http://example.org/", DriveType::Fixed, 0, 31, ExitCode::ShellRefused, true},
+      {L"http://example.org/", DriveType::Fixed, 0, kShellCancelled, ExitCode::Ok, true},
   };
   for (const auto& c : cases) {
     Configure(c.action, L"");
@@ -171,6 +172,7 @@ TEST_F(Activation, ExitCodesTellWhatBecameOfTheLaunch) {
     } catch (const InOutFailure&) {
     }
     EXPECT_EQ(automatic.ProcessExitCode(), static_cast<int>(c.exit)) << ::testing::PrintToString(std::wstring(c.action));
+    EXPECT_EQ(uMain::LaunchedList->Contains(L"2"), c.recorded) << ::testing::PrintToString(std::wstring(c.action));
   }
   TfMain missing(platform.services, CommandLine(L"launcher.exe absent.ini"));
   missing.FormCreate();
