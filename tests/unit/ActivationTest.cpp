@@ -156,10 +156,13 @@ TEST_F(Activation, ExitCodesTellWhatBecameOfTheLaunch) {
       {L"absent.exe", DriveType::Fixed, 0, 42, ExitCode::TargetMissing, true},
       {L"setup32.exe", DriveType::CdRom, 0, 42, ExitCode::NoScriptFolder, true},  // no TEMP, no TMP
       {L"setup32.exe", DriveType::Fixed, 5, 42, ExitCode::ScriptNotWritten, false},
+      // Not in code page 437, and the volume keeps no short form.
+      {L"\u0141\u00f3d\u017a.exe", DriveType::Fixed, 0, 42, ExitCode::UnreadablePath, true},
       {L"http://example.org/", DriveType::Fixed, 0, 42, ExitCode::Ok, true},
       {L"http://example.org/", DriveType::Fixed, 0, 31, ExitCode::ShellRefused, true},
       {L"http://example.org/", DriveType::Fixed, 0, kShellCancelled, ExitCode::Ok, true},
   };
+  platform.existingFiles.insert(L"D:\\menu\\\u0141\u00f3d\u017a.exe");
   for (const auto& c : cases) {
     Configure(c.action, L"");
     platform.driveTypes[L"D:"] = c.drive;
