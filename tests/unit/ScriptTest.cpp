@@ -146,9 +146,16 @@ TEST_F(HandOffScript, TheScriptIsNamedAfterTheLauncher) {
 }
 
 TEST_F(HandOffScript, ATargetWithoutFolderOnAFixedDiskWritesBesideIt) {
-  Start(L"setup.exe", L"");
-  ASSERT_EQ(platform.written.size(), 1u);
-  EXPECT_EQ(platform.written[0].path, L"launcher.bat");
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"setup.exe", L"launcher.bat"},
+      {L"C:setup.exe", L"C:\\launcher.bat"},  // the drive alone still gets its backslash
+  };
+  for (const auto& [target, script] : cases) {
+    FakePlatform p;
+    StartThroughScript(p.services, target, L"");
+    ASSERT_EQ(p.written.size(), 1u) << ::testing::PrintToString(std::wstring(target));
+    EXPECT_EQ(p.written[0].path, script);
+  }
 }
 
 TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
