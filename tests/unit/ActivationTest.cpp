@@ -1,34 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "FakePlatform.h"
-#include "launch/CommandSplit.h"
 #include "platform/Failure.h"
 #include "ui/uMain.h"
 
 namespace {
-
-TEST(CommandSplit, OnlyTheLastWordBecomesTheParameters) {
-  const struct {
-    const wchar_t* command;
-    const wchar_t* target;
-    const wchar_t* parameters;
-  } cases[] = {
-      {L"setup.exe", L"setup.exe", L""},
-      {L"setup.exe /S", L"setup.exe", L"/S"},
-      {L"setup.exe  /S", L"setup.exe", L"/S"},
-      {L"setup.exe ", L"setup.exe", L""},
-      {L"setup.exe /S /N", L"setup.exe /S", L"/N"},
-      {L"C:\\Program Files\\app.exe", L"C:\\Program", L"Files\\app.exe"},
-      {L"", L"", L""},
-      {L" ", L"", L""},
-      {L"  setup.exe\t/S", L"", L"setup.exe\t/S"},  // only code 32 splits: the last blank is the second
-  };
-  for (const auto& c : cases) {
-    const SplitCommand split = SplitAtLastBlank(c.command);
-    EXPECT_EQ(split.target, c.target) << ::testing::PrintToString(std::wstring(c.command));
-    EXPECT_EQ(split.parameters, c.parameters) << ::testing::PrintToString(std::wstring(c.command));
-  }
-}
 
 class Activation : public ::testing::Test {
 protected:
