@@ -191,6 +191,20 @@ TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
 }
 
 TEST(ResolveEnvFolderTest, OnlyKnownNamesWithAValue) {
+  // Each of the 29 names resolves once its variable is set.
+  for (const wchar_t* known :
+       {L"ALLUSERSPROFILE", L"SYSDIR", L"WINDIR", L"APPDATA", L"CLIENTNAME", L"COMMONPROGRAMFILES", L"COMPUTERNAME",
+        L"COMSPEC", L"HOMEDRIVE", L"HOMEPATH", L"LOGONSERVER", L"NUMBER_OF_PROCESSORS", L"OS", L"PATH", L"PATHEXT",
+        L"PCTOOLSDIR", L"PROCESSOR_ARCHITECTURE", L"PROCESSOR_IDENTIFIER", L"PROCESSOR_LEVEL", L"PROCESSOR_REVISION",
+        L"PROGRAMFILES", L"SESSIONNAME", L"SYSTEMDRIVE", L"SYSTEMROOT", L"TEMP", L"TMP", L"USERDOMAIN", L"USERNAME",
+        L"USERPROFILE"}) {
+    FakePlatform set;
+    set.variables[known] = L"C:\\Dir";
+    std::wstring name = known;
+    EXPECT_TRUE(ResolveEnvFolder(set, name)) << ::testing::PrintToString(std::wstring(known));
+    EXPECT_EQ(name, L"C:\\Dir\\");
+  }
+
   FakePlatform p;
   p.variables = {{L"TEMP", L"C:\\Temp"}, {L"TMP", L"C:\\Tmp\\"}, {L"MYDIR", L"C:\\Mine"}, {L"WINDIR", L""}};
   const struct {
