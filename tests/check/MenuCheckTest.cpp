@@ -266,6 +266,40 @@ TEST(MenuCheck, HugeCountIsListedUpToALimit) {
   EXPECT_TRUE(report.entries[0].warnings.empty());
 }
 
+// Each side of the checker's limits: ten entries against eleven, 255
+// characters against 256, one switch against two written with "-".
+TEST(MenuCheck, Boundaries) {
+  const struct {
+    const char* what;
+    int count;
+    std::string action;  // of every entry
+    Codes_ menuWarnings, lastEntryWarnings;
+  } cases[] = {
+      {"ten entries", 10, "x.exe", {}, {}},
+      {"eleven entries", 11, "x.exe", {"more-than-ten"}, {"no-row"}},
+      {"target of 255", 1, std::string(251, 'a') + ".exe", {}, {}},
+      {"target of 256", 1, std::string(252, 'a') + ".exe", {}, {"target-too-long"}},
+      {"parameters of 255", 1, "x.exe /" + std::string(254, 'p'), {}, {}},
+      {"parameters of 256", 1, "x.exe /" + std::string(255, 'p'), {}, {"parameters-too-long"}},
+      {"one switch", 1, "x.exe -s", {}, {}},
+      {"two switches", 1, "x.exe -s -q", {}, {"several-switches"}},
+  };
+  for (const auto& c : cases) {
+    std::string ini = "[Application]\r\nNbProgs=" + std::to_string(c.count) + "\r\n";
+    for (int n = 1; n <= c.count; ++n) ini += "[Programme_" + std::to_string(n) + "]\r\nAction=" + c.action + "\r\n";
+    FakeProbe probe{kFolder};
+    probe.File(kIni, ini);
+    probe.File(kFolder + L"x.exe");
+    probe.File(kFolder + std::wstring(251, L'a') + L".exe");
+    probe.File(kFolder + std::wstring(252, L'a') + L".ex");  // the first 255 characters of the longer one
+    const MenuReport report = CheckMenu(probe, kIni, kFolder);
+    ASSERT_EQ(report.entries.size(), static_cast<std::size_t>(c.count)) << c.what;
+    EXPECT_EQ(Codes(report.warnings), c.menuWarnings) << c.what;
+    EXPECT_EQ(Codes(report.entries.back().warnings), c.lastEntryWarnings) << c.what;
+    EXPECT_EQ(report.ErrorCount(), 0u) << c.what << "\n" << ReportText(report);
+  }
+}
+
 TEST(MenuCheck, ConfigurationFileProblems) {
   const struct {
     const char* what;

@@ -1,7 +1,9 @@
 """The skinned main window on screen: size and place, the see-through lime, the
-panel, the rows' looks under the pointer, the tool bar's glyphs, minimise and
-restore, and the close button. Colours are read at fixed points or counted in
-small rectangles; fonts differ between machines, so nothing is compared whole."""
+panel, the captions centred and the hidden rows not drawn, the rows' looks under
+the pointer, the tool bar's glyphs, minimise and restore, and the close button.
+Colours are read at fixed points or counted in small rectangles, and centring is
+measured from the text's own pixels; fonts differ between machines, so nothing
+is compared whole."""
 
 import os
 import sys
@@ -18,6 +20,7 @@ ENTRIES = [
     {"Titre": "Troisième programme", "Action": "probe.exe /trois"},
 ]
 ROW_TOPS = [288, 378, 468]  # three entries: a step of 90
+HIDDEN_ROWS_END = 688 + 22  # rows 4 to 10 keep their design tops (468 to 688) when hidden
 BACKGROUND = (324, 258)     # on the panel, between the title and the first row
 MINIMISE = (572, 196)       # centres of the two tool buttons
 CLOSE = (597, 196)
@@ -59,6 +62,13 @@ class Window(unittest.TestCase):
                 self.count(image, row_rect(n), g) == 0 for g in gone)
         return SESSION.wait_screen(look, timeout, what=f"row {n} in {colour}", save_as=name)
 
+    def ink_span(self, image, rect):
+        """First and last window column in rect holding anything but the panel blue, or None."""
+        x, y, w, hh = rect
+        columns = [xx for xx in range(x, x + w)
+                   if any(image.pixel(*self.at(xx, yy)) != h.PANEL for yy in range(y, y + hh))]
+        return (columns[0], columns[-1]) if columns else None
+
     def assert_row(self, image, n, colour, gone):
         self.assertGreaterEqual(self.count(image, row_rect(n), colour), 5, f"row {n}: no {colour} text")
         for g in gone:
@@ -87,7 +97,20 @@ class Window(unittest.TestCase):
                 self.assertEqual(image.pixel(*self.at(x, y)), h.PANEL)
         self.assertGreaterEqual(self.count(image, (24, 208, 536, 21), h.WHITE), 20, "no white title")
 
-    def test_2_row_under_the_pointer(self):
+    def test_2_captions_centred_and_hidden_rows_not_drawn(self):
+        self.move(BACKGROUND)
+        image = self.wait_row(1, h.BLUE_TEXT, [h.WHITE, h.RED], "01-captions")
+        # Below row 3, where the hidden rows stand, bare panel.
+        below = (24, ROW_TOPS[2] + 22, 601, HIDDEN_ROWS_END - ROW_TOPS[2] - 22)
+        self.assertEqual(self.count(image, below, h.PANEL), below[2] * below[3], "drawn where hidden rows stand")
+        # Centred on the label (x 24 to 624). The title band starts below the tool bar (y 184 to 207).
+        for what, rect in [("title", (24, 208, 601, 21)), ("row 2", row_rect(2))]:
+            with self.subTest(caption=what):
+                span = self.ink_span(image, rect)
+                self.assertIsNotNone(span, f"no {what} text")
+                self.assertLessEqual(abs((span[0] + span[1]) / 2 - 324), 2, f"{what} drawn over x {span}")
+
+    def test_3_row_under_the_pointer(self):
         self.move(BACKGROUND)
         image = self.wait_row(1, h.BLUE_TEXT, [h.WHITE, h.RED], "02-rest")
         for n in (2, 3):
@@ -101,7 +124,7 @@ class Window(unittest.TestCase):
         self.move(BACKGROUND)
         self.wait_row(1, h.BLUE_TEXT, [h.WHITE, h.RED], "04-row1-left")
 
-    def test_3_launched_row_turns_red(self):
+    def test_4_launched_row_turns_red(self):
         SESSION.click(*self.at(324, ROW_TOPS[0] + 11))
         records = SESSION.wait_records(RECORD, 1)
         self.assertEqual(records[0]["argv"][1:], ["/un"])
@@ -110,7 +133,7 @@ class Window(unittest.TestCase):
         for n in (2, 3):
             self.assert_row(image, n, h.BLUE_TEXT, [h.RED, h.WHITE])
 
-    def test_4_hot_glyphs(self):
+    def test_5_hot_glyphs(self):
         buttons = {"minimise": (MINIMISE, (560, 184, 25, 24)), "close": (CLOSE, (585, 184, 25, 24))}
         for name, (point, rect) in buttons.items():
             with self.subTest(button=name):
@@ -126,7 +149,7 @@ class Window(unittest.TestCase):
                 self.assertGreaterEqual(self.count(image, rect, h.OFF_GLYPH), 5)
                 self.assertGreaterEqual(self.count(image, rect, h.PANEL), 50)
 
-    def test_5_minimise_and_restore_keep_the_marks(self):
+    def test_6_minimise_and_restore_keep_the_marks(self):
         SESSION.click(*self.at(*MINIMISE))
         h.wait_for(lambda: (lambda w: w and (w[0]["iconic"] or not w[0]["visible"]))(SESSION.winspy("main-rect")[1]),
                    10, interval=0.1, what="the window to be minimised")
@@ -146,7 +169,7 @@ class Window(unittest.TestCase):
             self.assert_row(image, n, h.BLUE_TEXT, [h.RED, h.WHITE])
         self.assertEqual(image.pixel(*self.at(40, 258)), h.PANEL)
 
-    def test_6_close_button_ends_the_program(self):
+    def test_7_close_button_ends_the_program(self):
         SESSION.click(*self.at(*CLOSE))
         self.assertEqual(self.menu.wait(10), h.EXIT_OK, self.menu.log())
         self.assertEqual(len(SESSION.records(RECORD)), 1, "something more was started")

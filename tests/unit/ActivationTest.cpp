@@ -1,34 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "FakePlatform.h"
-#include "launch/CommandSplit.h"
 #include "platform/Failure.h"
 #include "ui/uMain.h"
 
 namespace {
-
-TEST(CommandSplit, OnlyTheLastWordBecomesTheParameters) {
-  const struct {
-    const wchar_t* command;
-    const wchar_t* target;
-    const wchar_t* parameters;
-  } cases[] = {
-      {L"setup.exe", L"setup.exe", L""},
-      {L"setup.exe /S", L"setup.exe", L"/S"},
-      {L"setup.exe  /S", L"setup.exe", L"/S"},
-      {L"setup.exe ", L"setup.exe", L""},
-      {L"setup.exe /S /N", L"setup.exe /S", L"/N"},
-      {L"C:\\Program Files\\app.exe", L"C:\\Program", L"Files\\app.exe"},
-      {L"", L"", L""},
-      {L" ", L"", L""},
-      {L"  setup.exe\t/S", L"", L"setup.exe\t/S"},  // only code 32 splits: the last blank is the second
-  };
-  for (const auto& c : cases) {
-    const SplitCommand split = SplitAtLastBlank(c.command);
-    EXPECT_EQ(split.target, c.target) << ::testing::PrintToString(std::wstring(c.command));
-    EXPECT_EQ(split.parameters, c.parameters) << ::testing::PrintToString(std::wstring(c.command));
-  }
-}
 
 class Activation : public ::testing::Test {
 protected:
@@ -150,15 +126,19 @@ TEST_F(Activation, ExitCodesTellWhatBecameOfTheLaunch) {
     std::uint32_t writeError;
     std::intptr_t shellResult;
     ExitCode exit;
+    bool recorded;  // marked as launched
   } cases[] = {
-      {L"setup32.exe", DriveType::Fixed, 0, 42, ExitCode::Ok},
-      {L"absent.exe", DriveType::Fixed, 0, 42, ExitCode::TargetMissing},
-      {L"setup32.exe", DriveType::CdRom, 0, 42, ExitCode::NoScriptFolder},  // no TEMP, no TMP
-      {L"setup32.exe", DriveType::Fixed, 5, 42, ExitCode::ScriptNotWritten},
-      {L"http://example.org/", DriveType::Fixed, 0, 42, ExitCode::Ok},
-      {L"http://example.org/", DriveType::Fixed, 0, 31, ExitCode::ShellRefused},
-      {L"http://example.org/", DriveType::Fixed, 0, kShellCancelled, ExitCode::Ok},
+      {L"setup32.exe", DriveType::Fixed, 0, 42, ExitCode::Ok, true},
+      {L"absent.exe", DriveType::Fixed, 0, 42, ExitCode::TargetMissing, true},
+      {L"setup32.exe", DriveType::CdRom, 0, 42, ExitCode::NoScriptFolder, true},  // no TEMP, no TMP
+      {L"setup32.exe", DriveType::Fixed, 5, 42, ExitCode::ScriptNotWritten, false},
+      // Not in code page 437, and the volume keeps no short form.
+      {L"\u0141\u00f3d\u017a.exe", DriveType::Fixed, 0, 42, ExitCode::UnreadablePath, true},
+      {L"http://example.org/", DriveType::Fixed, 0, 42, ExitCode::Ok, true},
+      {L"http://example.org/", DriveType::Fixed, 0, 31, ExitCode::ShellRefused, true},
+      {L"http://example.org/", DriveType::Fixed, 0, kShellCancelled, ExitCode::Ok, true},
   };
+  platform.existingFiles.insert(L"D:\\menu\\\u0141\u00f3d\u017a.exe");
   for (const auto& c : cases) {
     Configure(c.action, L"");
     platform.driveTypes[L"D:"] = c.drive;
@@ -171,6 +151,7 @@ TEST_F(Activation, ExitCodesTellWhatBecameOfTheLaunch) {
     } catch (const InOutFailure&) {
     }
     EXPECT_EQ(automatic.ProcessExitCode(), static_cast<int>(c.exit)) << ::testing::PrintToString(std::wstring(c.action));
+    EXPECT_EQ(uMain::LaunchedList->Contains(L"2"), c.recorded) << ::testing::PrintToString(std::wstring(c.action));
   }
   TfMain missing(platform.services, CommandLine(L"launcher.exe absent.ini"));
   missing.FormCreate();

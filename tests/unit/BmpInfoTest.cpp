@@ -108,6 +108,7 @@ TEST(BmpInfo, JudgesSkins) {
   } cases[] = {
       {"24-bit", {}, SkinVerdict::Usable},
       {"24-bit top-down", {.height = -3}, SkinVerdict::Usable},
+      {"24-bit V4 header", {.infoSize = 108}, SkinVerdict::Usable},
       {"24-bit V5 header", {.infoSize = 124}, SkinVerdict::Usable},
       {"24-bit core header", {.infoSize = 12}, SkinVerdict::Usable},
       {"largest side", {.width = 4096, .height = 2}, SkinVerdict::Usable},

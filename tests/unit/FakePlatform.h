@@ -54,6 +54,9 @@ public:
   };
   std::vector<ShellRequest> shellRequests;
   std::vector<std::wstring> fileChecks;
+  // Files deleted and written and commands run or opened, in the order they
+  // were asked for: "delete PATH", "write PATH", "run COMMAND", "open FILE".
+  std::vector<std::wstring> journal;
   int profileReads = 0;
   int wow64Queries = 0;
   int terminates = 0;
@@ -90,12 +93,16 @@ public:
     fileChecks.push_back(path);
     return existingFiles.count(path) != 0;
   }
-  void RemoveFile(const std::wstring& path) override { deleted.push_back(path); }
+  void RemoveFile(const std::wstring& path) override {
+    journal.push_back(L"delete " + path);
+    deleted.push_back(path);
+  }
   DriveType DriveTypeOf(const std::wstring& drive) override {
     const auto it = driveTypes.find(drive);
     return it == driveTypes.end() ? DriveType::Fixed : it->second;
   }
   std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) override {
+    journal.push_back(L"write " + path);
     if (writeError) return writeError;
     written.push_back({path, bytes});
     return 0;
@@ -111,10 +118,12 @@ public:
     return it->second;
   }
   std::intptr_t Open(const std::wstring& file, const std::wstring& parameters, const std::wstring& folder) override {
+    journal.push_back(L"open " + file);
     shellRequests.push_back({file, parameters, folder});
     return shellResult;
   }
   std::uint32_t RunHidden(const std::wstring& commandLine) override {
+    journal.push_back(L"run " + commandLine);
     hiddenRuns.push_back(commandLine);
     return 33;
   }

@@ -24,6 +24,8 @@ TEST(IntegerReader, ReadsDecimalHexadecimalAndRejectsTheRest) {
       {L"99999999999999999999", std::nullopt},
       {L"$A", 10},
       {L"$a", 10},
+      {L"$ff", 255},
+      {L"0xabcdef", 0xABCDEF},
       {L"x0A", 10},
       {L"X0A", 10},
       {L"0x0A", 10},

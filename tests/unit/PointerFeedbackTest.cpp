@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+
 #include "FakePlatform.h"
 #include "ui/uMain.h"
 
@@ -62,14 +65,27 @@ TEST_F(PointerFeedback, AMoveThatChangesNothingRepaintsNothing) {
 }
 
 TEST_F(PointerFeedback, LaunchedEntriesRestInRed) {
-  for (int n = 1; n <= 3; ++n) form.SetupRow(n, 3, L"c", L"");
-  counter.repaints.clear();
-  uMain::LaunchedList->Add(L"2");
-  form.ImStartupMouseMove();
-  EXPECT_TRUE(Resting(*form.lProg[1], colors::Red));
-  EXPECT_TRUE(Resting(*form.lProg[0], colors::RowBlue));
-  EXPECT_TRUE(Resting(*form.lProg[2], colors::RowBlue));
-  EXPECT_EQ(counter.Total(), 1);
+  for (int n = 1; n <= kRowCount; ++n) form.SetupRow(n, kRowCount, L"c", L"");
+  const struct {
+    std::vector<std::wstring> launched;
+    std::set<int> red;
+  } cases[] = {
+      {{L"2"}, {2}},
+      {{L"10"}, {10}},
+      {{L"1"}, {1}},  // "1" is no mark for "10"
+      {{L"1", L"10"}, {1, 10}},
+  };
+  for (const auto& c : cases) {
+    uMain::LaunchedList = std::make_unique<LaunchedEntries>();
+    form.ImStartupMouseMove();  // every row back to dark blue
+    counter.repaints.clear();
+    for (const std::wstring& entry : c.launched) uMain::LaunchedList->Add(entry);
+    form.ImStartupMouseMove();
+    for (int n = 1; n <= kRowCount; ++n)
+      EXPECT_TRUE(Resting(*form.lProg[n - 1], c.red.count(n) ? colors::Red : colors::RowBlue))
+          << "row " << n << ", launched " << ::testing::PrintToString(c.launched);
+    EXPECT_EQ(counter.Total(), static_cast<int>(c.red.size())) << "only the rows turning red are repainted";
+  }
 }
 
 TEST_F(PointerFeedback, DesignRowsShareEntryZeroAndTurnRedTogether) {

@@ -35,15 +35,32 @@ TEST(QuotedCommandSplit, AQuotedTargetKeepsItsBlanksAndAllTheSwitches) {
 }
 
 TEST(QuotedCommandSplit, UnquotedCommandsSplitAsBefore) {
-  for (const wchar_t* command :
-       {L"setup.exe", L"setup.exe /S", L"setup.exe  /S", L"setup.exe ", L"setup.exe /S /N",
-        L"C:\\Program Files\\app.exe", L"", L" ", L"  setup.exe\t/S", L"http://example.org/a b",
-        L"a\"b c\"", L".\\doc\\guide.pdf"}) {
-    const SplitCommand entry = SplitEntryCommand(command);
-    const SplitCommand old = SplitAtLastBlank(command);
-    EXPECT_EQ(entry.target, old.target) << ::testing::PrintToString(std::wstring(command));
-    EXPECT_EQ(entry.parameters, old.parameters) << ::testing::PrintToString(std::wstring(command));
-    EXPECT_FALSE(entry.quoted) << ::testing::PrintToString(std::wstring(command));
+  const struct {
+    const wchar_t* command;
+    const wchar_t* target;
+    const wchar_t* parameters;
+  } cases[] = {
+      {L"setup.exe", L"setup.exe", L""},
+      {L"setup.exe /S", L"setup.exe", L"/S"},
+      {L"setup.exe  /S", L"setup.exe", L"/S"},
+      {L"setup.exe ", L"setup.exe", L""},
+      {L"setup.exe /S /N", L"setup.exe /S", L"/N"},
+      {L"C:\\Program Files\\app.exe", L"C:\\Program", L"Files\\app.exe"},
+      {L"", L"", L""},
+      {L" ", L"", L""},
+      {L"  setup.exe\t/S", L"", L"setup.exe\t/S"},  // only code 32 splits: the last blank is the second
+      {L"http://example.org/a b", L"http://example.org/a", L"b"},
+      {L"a\"b c\"", L"a\"b", L"c\""},
+      {L".\\doc\\guide.pdf", L".\\doc\\guide.pdf", L""},
+  };
+  for (const auto& c : cases) {
+    const SplitCommand entry = SplitEntryCommand(c.command);
+    EXPECT_EQ(entry.target, c.target) << ::testing::PrintToString(std::wstring(c.command));
+    EXPECT_EQ(entry.parameters, c.parameters) << ::testing::PrintToString(std::wstring(c.command));
+    EXPECT_FALSE(entry.quoted) << ::testing::PrintToString(std::wstring(c.command));
+    const SplitCommand plain = SplitAtLastBlank(c.command);
+    EXPECT_EQ(plain.target, c.target) << ::testing::PrintToString(std::wstring(c.command));
+    EXPECT_EQ(plain.parameters, c.parameters) << ::testing::PrintToString(std::wstring(c.command));
   }
 }
 

@@ -32,30 +32,34 @@ TEST_F(RunProgramDecisions, ExistenceCheckIsOnTheFirstWord) {
 }
 
 TEST_F(RunProgramDecisions, ResolvesAgainstTheLauncherFolder) {
+  const std::wstring longName = std::wstring(246, L'a') + L".pdf";
   const struct {
-    const wchar_t* command;
+    std::wstring command;
     std::vector<std::wstring> existing;
-    const wchar_t* launched;  // file handed to the shell or started by the script
+    std::wstring launched;  // file handed to the shell or started by the script
+    bool script;
   } cases[] = {
-      {L"setup.exe", {L"D:\\menu\\setup.exe"}, L"D:\\menu\\setup.exe"},
-      {L"setup.exe", {L"setup.exe", L"D:\\menu\\setup.exe"}, L"setup.exe"},  // current directory wins
-      {L".\\doc\\guide.pdf", {L".\\doc\\guide.pdf"}, L"D:\\menu\\doc\\guide.pdf"},
-      {L".\\doc\\guide.pdf", {L"D:\\menu\\.\\doc\\guide.pdf"}, L"D:\\menu\\doc\\guide.pdf"},
-      {L"manual.pdf", {L"manual.pdf"}, L"manual.pdf"},
-      {L"C:\\Setup\\setup.msi", {L"C:\\Setup\\setup.msi"}, L"C:\\Setup\\setup.msi"},
+      {L"setup.exe", {L"D:\\menu\\setup.exe"}, L"D:\\menu\\setup.exe", true},
+      {L"setup.exe", {L"setup.exe", L"D:\\menu\\setup.exe"}, L"setup.exe", true},  // current directory wins
+      {L".\\doc\\guide.pdf", {L".\\doc\\guide.pdf"}, L"D:\\menu\\doc\\guide.pdf", false},
+      {L".\\doc\\guide.pdf", {L"D:\\menu\\.\\doc\\guide.pdf"}, L"D:\\menu\\doc\\guide.pdf", false},
+      {L"manual.pdf", {L"manual.pdf"}, L"manual.pdf", false},
+      {L"C:\\Setup\\setup.msi", {L"C:\\Setup\\setup.msi"}, L"C:\\Setup\\setup.msi", true},
+      {L"Office.2021\\setup.exe", {L"D:\\menu\\Office.2021\\setup.exe"}, L"D:\\menu\\Office.2021\\setup.exe", true},
+      {longName, {kFolder + longName}, (kFolder + longName).substr(0, 255), false},  // cut after the joining
   };
   for (const auto& c : cases) {
     FakePlatform p;
     p.existingFiles.insert(c.existing.begin(), c.existing.end());
     RunProgram(p.services, c.command, L"", kFolder);
-    ASSERT_TRUE(p.messages.empty()) << ::testing::PrintToString(std::wstring(c.command));
-    if (!p.shellRequests.empty()) {
+    ASSERT_TRUE(p.messages.empty()) << ::testing::PrintToString(c.command);
+    if (!c.script) {
+      ASSERT_EQ(p.shellRequests.size(), 1u) << ::testing::PrintToString(c.command);
       EXPECT_EQ(p.shellRequests[0].file, c.launched);
       EXPECT_EQ(p.shellRequests[0].folder, kFolder);
     } else {
-      ASSERT_EQ(p.written.size(), 1u);
-      const std::wstring launched = c.launched;
-      const std::string expected(launched.begin(), launched.end());
+      ASSERT_EQ(p.written.size(), 1u) << ::testing::PrintToString(c.command);
+      const std::string expected(c.launched.begin(), c.launched.end());
       EXPECT_NE(p.written[0].bytes.find("\"" + expected + "\""), std::string::npos) << p.written[0].bytes;
     }
   }
@@ -71,6 +75,8 @@ TEST_F(RunProgramDecisions, ExtensionDecidesScriptOrShell) {
       {L"C:\\a.exe\\readme", false},  // the dot is followed by a backslash
       {L"C:\\dir.exe:stream", false},
       {L"C:\\a\\noext", false},
+      {L"D:\\menu.v2\\setup.exe", true},  // the extension comes from the last dot
+      {L"C:\\Office.2021\\setup.msi", true},
   };
   for (const auto& c : cases) {
     FakePlatform p;
@@ -83,7 +89,7 @@ TEST_F(RunProgramDecisions, ExtensionDecidesScriptOrShell) {
 
 TEST_F(RunProgramDecisions, WebAddressesGoToTheShellUntested) {
   for (const wchar_t* address : {L"http://example.org/", L"HTTP://EXAMPLE.ORG/SETUP.EXE", L"https://example.org/",
-                                 L"HttpS://example.org/setup.exe"}) {
+                                 L"HttpS://example.org/setup.exe", L"iexplore.exe http://example.com/x"}) {
     FakePlatform p;
     RunProgram(p.services, address, L"", kFolder);
     EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(std::wstring(address));

@@ -31,8 +31,10 @@ TEST_F(HandOffScript, NineLinesNextToATargetOnAFixedDisk) {
             ":Fin\r\n"
             "Erase \"C:\\Setup\\launcher.bat\"\r\n"
             "exit\r\n");
-  EXPECT_EQ(platform.deleted, (std::vector<std::wstring>{L"C:\\Setup\\launcher.bat"})) << "a leftover script goes first";
-  EXPECT_EQ(platform.hiddenRuns, (std::vector<std::wstring>{L"\"C:\\Setup\\launcher.bat\""}));
+  EXPECT_EQ(platform.journal, (std::vector<std::wstring>{L"delete C:\\Setup\\launcher.bat",
+                                                         L"write C:\\Setup\\launcher.bat",
+                                                         L"run \"C:\\Setup\\launcher.bat\""}))
+      << "a leftover script goes first, then the new one is written, then run";
 }
 
 TEST_F(HandOffScript, ParametersPercentAndAccentsAsCmdNeedsThem) {
@@ -144,9 +146,16 @@ TEST_F(HandOffScript, TheScriptIsNamedAfterTheLauncher) {
 }
 
 TEST_F(HandOffScript, ATargetWithoutFolderOnAFixedDiskWritesBesideIt) {
-  Start(L"setup.exe", L"");
-  ASSERT_EQ(platform.written.size(), 1u);
-  EXPECT_EQ(platform.written[0].path, L"launcher.bat");
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"setup.exe", L"launcher.bat"},
+      {L"C:setup.exe", L"C:\\launcher.bat"},  // the drive alone still gets its backslash
+  };
+  for (const auto& [target, script] : cases) {
+    FakePlatform p;
+    StartThroughScript(p.services, target, L"");
+    ASSERT_EQ(p.written.size(), 1u) << ::testing::PrintToString(std::wstring(target));
+    EXPECT_EQ(p.written[0].path, script);
+  }
 }
 
 TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
@@ -182,6 +191,20 @@ TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
 }
 
 TEST(ResolveEnvFolderTest, OnlyKnownNamesWithAValue) {
+  // Each of the 29 names resolves once its variable is set.
+  for (const wchar_t* known :
+       {L"ALLUSERSPROFILE", L"SYSDIR", L"WINDIR", L"APPDATA", L"CLIENTNAME", L"COMMONPROGRAMFILES", L"COMPUTERNAME",
+        L"COMSPEC", L"HOMEDRIVE", L"HOMEPATH", L"LOGONSERVER", L"NUMBER_OF_PROCESSORS", L"OS", L"PATH", L"PATHEXT",
+        L"PCTOOLSDIR", L"PROCESSOR_ARCHITECTURE", L"PROCESSOR_IDENTIFIER", L"PROCESSOR_LEVEL", L"PROCESSOR_REVISION",
+        L"PROGRAMFILES", L"SESSIONNAME", L"SYSTEMDRIVE", L"SYSTEMROOT", L"TEMP", L"TMP", L"USERDOMAIN", L"USERNAME",
+        L"USERPROFILE"}) {
+    FakePlatform set;
+    set.variables[known] = L"C:\\Dir";
+    std::wstring name = known;
+    EXPECT_TRUE(ResolveEnvFolder(set, name)) << ::testing::PrintToString(std::wstring(known));
+    EXPECT_EQ(name, L"C:\\Dir\\");
+  }
+
   FakePlatform p;
   p.variables = {{L"TEMP", L"C:\\Temp"}, {L"TMP", L"C:\\Tmp\\"}, {L"MYDIR", L"C:\\Mine"}, {L"WINDIR", L""}};
   const struct {
