@@ -19,6 +19,5 @@ SplitCommand SplitAtLastBlank(std::wstring_view command);
 
 // An entry's command. One that begins with a double quote and has a closing
 // one names its target between them, and everything after, trimmed, is the
-// parameters. That form always failed before, so every other command keeps
-// the split at the last blank.
+// parameters. Every other command is split at its last blank.
 SplitCommand SplitEntryCommand(std::wstring_view command);

@@ -6,6 +6,7 @@
 #include "launch/ResolveEnvFolder.h"
 #include "launch/StartThroughScript.h"
 #include "platform/Failure.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -150,26 +151,30 @@ TEST_F(HandOffScript, ATargetWithoutFolderOnAFixedDiskWritesBesideIt) {
 }
 
 TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
-  const std::pair<std::uint32_t, std::wstring> cases[] = {
-      {2, L"Fichier introuvable"},
-      {3, L"Nom de fichier incorrect"},
-      {4, L"Trop de fichiers ouverts"},
-      {5, L"Acc\u00e8s au fichier refus\u00e9"},
-      {100, L"Lecture au-del\u00e0 de la fin de fichier"},
-      {101, L"Disque plein"},
-      {106, L"Saisie num\u00e9rique incorrecte"},
-      {32, L"Erreur E/S 32"},
-      {112, L"Erreur E/S 112"},
+  const struct {
+    std::uint32_t systemCode, code;
+    std::wstring message;
+  } cases[] = {
+      {2, 2, L"Fichier introuvable"},
+      {3, 3, L"Nom de fichier incorrect"},
+      {4, 4, L"Trop de fichiers ouverts"},
+      {5, 5, L"Acc\u00e8s au fichier refus\u00e9"},
+      {100, 100, L"Lecture au-del\u00e0 de la fin de fichier"},
+      {101, 101, L"Disque plein"},
+      {106, 106, L"Saisie num\u00e9rique incorrecte"},
+      {32, 32, L"Erreur E/S 32"},
+      {39, 101, L"Disque plein"},   // ERROR_HANDLE_DISK_FULL, also a short write
+      {112, 101, L"Disque plein"},  // ERROR_DISK_FULL
   };
-  for (const auto& [code, message] : cases) {
+  for (const auto& c : cases) {
     FakePlatform p;
-    p.writeError = code;
+    p.writeError = c.systemCode;
     try {
       StartThroughScript(p.services, L"C:\\a\\setup.exe", L"");
-      ADD_FAILURE() << "code " << code << " raised nothing";
+      ADD_FAILURE() << "code " << c.systemCode << " raised nothing";
     } catch (const InOutFailure& failure) {
-      EXPECT_EQ(failure.Message(), message);
-      EXPECT_EQ(failure.Code(), code);
+      EXPECT_EQ(failure.Message(), c.message) << "code " << c.systemCode;
+      EXPECT_EQ(failure.Code(), c.code) << "code " << c.systemCode;
     }
     EXPECT_TRUE(p.hiddenRuns.empty());
   }
@@ -179,6 +184,97 @@ TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
   EXPECT_EQ(FailureText(L"Quoi ?"), L"Quoi ?.") << "'?' orders after '.'";
   EXPECT_EQ(FailureText(L"Fini !"), L"Fini !") << "'!' orders before '.'";
   EXPECT_EQ(FailureText(L""), L"");
+}
+
+// A folder path of exactly `length` characters, ending in a backslash, made
+// of ten-character folder names as a deep install tree would be.
+std::wstring FolderOfLength(std::size_t length) {
+  std::wstring folder(length, L'd');
+  folder.replace(0, 3, L"C:\\");
+  for (std::size_t i = 13; i + 1 < length; i += 10) folder[i] = L'\\';
+  folder.back() = L'\\';
+  return folder;
+}
+
+TEST_F(HandOffScript, AScriptPathLongerThanTheFileLayerHoldsGoesToTempThenTmp) {
+  const std::wstring longTemp = FolderOfLength(250);  // 250 + "launcher.bat": 262 characters
+  const struct {
+    const char* label;
+    std::size_t folderLength;  // of the target's folder, on a fixed disk
+    std::wstring module;
+    std::map<std::wstring, std::wstring> variables;
+    std::wstring scriptFolder;  // empty: the warning, nothing written
+  } cases[] = {
+      {"259 characters fit", 247, L"D:\\menu\\launcher.exe", {{L"TEMP", L"C:\\Temp"}}, FolderOfLength(247)},
+      {"260 go to TEMP", 248, L"D:\\menu\\launcher.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\"},
+      {"a longer launcher name", 240, L"D:\\menu\\Installation du poste.exe", {{L"TEMP", L"C:\\Temp"}},
+       L"C:\\Temp\\"},
+      {"TEMP too long too", 248, L"D:\\menu\\launcher.exe", {{L"TEMP", longTemp}, {L"TMP", L"C:\\Tmp"}},
+       L"C:\\Tmp\\"},
+      {"TEMP unset", 248, L"D:\\menu\\launcher.exe", {{L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\"},
+      {"no folder fits", 248, L"D:\\menu\\launcher.exe", {{L"TEMP", longTemp}}, L""},
+      {"no TEMP, no TMP", 248, L"D:\\menu\\launcher.exe", {}, L""},
+  };
+  for (const auto& c : cases) {
+    FakePlatform p;
+    p.modulePath = c.module;
+    p.variables = c.variables;
+    const std::wstring target = FolderOfLength(c.folderLength) + L"a.exe";
+    ASSERT_LE(target.size(), 255u) << "the launch's buffers hold the target whole";
+    StartThroughScript(p.services, target, L"/S");
+    if (c.scriptFolder.empty()) {
+      EXPECT_TRUE(p.written.empty()) << c.label;
+      EXPECT_TRUE(p.hiddenRuns.empty()) << c.label;
+      ASSERT_EQ(p.messages.size(), 1u) << c.label;
+      EXPECT_FALSE(p.messages[0].error) << "the location warning: " << c.label;
+      continue;
+    }
+    ASSERT_EQ(p.written.size(), 1u) << c.label;
+    const std::wstring script = c.scriptFolder + paths::ChangeExtension(paths::NamePart(c.module), L".bat");
+    EXPECT_EQ(p.written[0].path, script) << c.label;
+    EXPECT_LE(p.written[0].path.size(), 259u) << c.label;
+    const std::string& bytes = p.written[0].bytes;
+    EXPECT_NE(bytes.find("Erase \"" + std::string(script.begin(), script.end()) + "\""), std::string::npos) << c.label;
+    std::string line4 = "\"";
+    line4.append(target.begin(), target.end()).append("\" /S\r\n");
+    EXPECT_NE(bytes.find(line4), std::string::npos) << c.label;
+    EXPECT_TRUE(p.messages.empty()) << c.label;
+  }
+}
+
+TEST_F(HandOffScript, ParametersTheConsoleCannotHoldHaveTheirOwnMessage) {
+  Start(L"C:\\Setup\\setup.exe", L"/dir=\u0141\u00f3d\u017a");
+  EXPECT_TRUE(platform.written.empty());
+  EXPECT_TRUE(platform.hiddenRuns.empty());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_TRUE(platform.messages[0].error);
+  EXPECT_EQ(platform.messages[0].text,
+            L"Les param\u00e8tres [/dir=\u0141\u00f3d\u017a] contiennent des caract\u00e8res que l'invite de "
+            L"commandes ne peut pas lire. Lancez le programme directement.");
+  EXPECT_EQ(StartThroughScript(platform.services, L"C:\\Setup\\setup.exe", L"/dir=\u0141"),
+            LaunchOutcome::UnreadablePath);
+}
+
+TEST_F(HandOffScript, AScriptTheSystemWillNotRunIsRemovedAndRaised) {
+  platform.hiddenRunResult = 0;  // WinExec: out of resources
+  try {
+    Start(L"C:\\Setup\\setup.exe", L"");
+    ADD_FAILURE() << "the refused run raised nothing";
+  } catch (const InOutFailure&) {
+    ADD_FAILURE() << "an input/output failure for a script that was written";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Message(), L"Le script [C:\\Setup\\launcher.bat] n'a pas pu \u00eatre lanc\u00e9 (erreur 0).");
+  }
+  ASSERT_EQ(platform.written.size(), 1u);
+  EXPECT_EQ(platform.deleted, (std::vector<std::wstring>{L"C:\\Setup\\launcher.bat", L"C:\\Setup\\launcher.bat"}))
+      << "the leftover before writing, the unrun script after";
+
+  for (const std::uint32_t accepted : {32u, 33u, 42u}) {
+    FakePlatform p;
+    p.hiddenRunResult = accepted;
+    EXPECT_EQ(StartThroughScript(p.services, L"C:\\Setup\\setup.exe", L""), LaunchOutcome::Started) << accepted;
+    EXPECT_EQ(p.deleted.size(), 1u) << accepted;
+  }
 }
 
 TEST(ResolveEnvFolderTest, OnlyKnownNamesWithAValue) {
