@@ -138,6 +138,10 @@ class Additions(unittest.TestCase):
              ("Erreur", "Impossible d'ouvrir [C:\\menu\\notice.pelorinsans] : "
                         "aucune application n'est associée à ce type de fichier.", "error"),
              False, h.EXIT_SHELL_REFUSED),
+            # "€" is in the ANSI code page 1252, not in the console's 437.
+            ("parameters unreadable", MENU, "probe.exe /prix=5€", {},
+             ("Erreur", "Les paramètres [/prix=5€] contiennent des caractères que l'invite de commandes ne peut "
+                        "pas lire. Lancez le programme directement.", "error"), False, h.EXIT_UNREADABLE),
         ]
         for name, folder, action, windows_env, message, stays_open, code in cases:
             with self.subTest(case=name):
@@ -150,9 +154,7 @@ class Additions(unittest.TestCase):
                     self.check_unattended_run(run, record, message, stays_open, code)
                 finally:
                     # A failed case leaves no message box nor launcher behind for the next one.
-                    while s.dialogs():
-                        s.press_ok()
-                    run.stop()
+                    run.clean_up()
 
     def check_unattended_run(self, run, record, message, stays_open, code):
         s = SESSION

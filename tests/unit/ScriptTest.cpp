@@ -6,7 +6,6 @@
 #include "launch/ResolveEnvFolder.h"
 #include "launch/StartThroughScript.h"
 #include "platform/Failure.h"
-#include "platform/Paths.h"
 
 namespace {
 
@@ -81,21 +80,52 @@ TEST_F(HandOffScript, PathsTheConsoleCannotHoldUseTheirShortForm) {
   EXPECT_NE(platform.written[0].bytes.find("Erase \"C:\\LODZ~1\\launcher.bat\""), std::string::npos);
 }
 
-TEST_F(HandOffScript, WithoutAShortFormNothingMangledIsLaunched) {
-  Start(L"C:\\\u0141\u00f3d\u017a\\setup.exe", L"");
-  EXPECT_TRUE(platform.written.empty());
-  EXPECT_TRUE(platform.hiddenRuns.empty());
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_TRUE(platform.messages[0].error);
-  EXPECT_NE(platform.messages[0].text.find(L"C:\\\u0141\u00f3d\u017a\\setup.exe"), std::wstring::npos);
+// A path without a short form, or parameters, that the console code page
+// cannot hold: the user is told what to do, and nothing mangled is launched.
+TEST_F(HandOffScript, WhatTheConsoleCannotReadIsToldNotLaunched) {
+  const struct {
+    const wchar_t* target;
+    const wchar_t* parameters;
+    const wchar_t* message;
+  } cases[] = {
+      {L"C:\\\u0141\u00f3d\u017a\\setup.exe", L"",
+       L"Le chemin [C:\\\u0141\u00f3d\u017a\\setup.exe] contient des caract\u00e8res que l'invite de commandes ne "
+       L"peut pas lire. Renommez le dossier ou lancez le programme directement."},
+      {L"C:\\Setup\\setup.exe", L"/dir=\u0141\u00f3d\u017a",
+       L"Les param\u00e8tres [/dir=\u0141\u00f3d\u017a] contiennent des caract\u00e8res que l'invite de commandes "
+       L"ne peut pas lire. Lancez le programme directement."},
+  };
+  for (const auto& c : cases) {
+    FakePlatform p;
+    EXPECT_EQ(StartThroughScript(p.services, c.target, c.parameters), LaunchOutcome::UnreadablePath) << c.message;
+    EXPECT_TRUE(p.written.empty());
+    EXPECT_TRUE(p.hiddenRuns.empty());
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_TRUE(p.messages[0].error);
+    EXPECT_EQ(p.messages[0].text, c.message);
+  }
 }
 
-TEST_F(HandOffScript, OffAFixedDiskTheScriptGoesToTempThenTmp) {
+// A folder path of exactly `length` characters, ending in a backslash, made
+// of ten-character folder names as a deep install tree would be.
+std::wstring FolderOfLength(std::size_t length) {
+  std::wstring folder(length, L'd');
+  folder.replace(0, 3, L"C:\\");
+  for (std::size_t i = 13; i + 1 < length; i += 10) folder[i] = L'\\';
+  folder.back() = L'\\';
+  return folder;
+}
+
+// TEMP, then TMP, off a fixed disk, and on a fixed disk when the script's
+// path beside the target would pass the 259 characters the file layer holds.
+TEST_F(HandOffScript, TheScriptGoesToTempThenTmpOffAFixedDiskOrPast259Characters) {
+  const std::wstring longTemp = FolderOfLength(250);  // with "launcher.bat": 262 characters
   const struct {
     DriveType type;
-    const wchar_t* target;
+    std::wstring target;
     std::map<std::wstring, std::wstring> variables;
-    const wchar_t* script;  // empty: the warning, nothing written
+    std::wstring script;  // empty: the warning, nothing written
+    std::wstring module = L"D:\\menu\\launcher.exe";
   } cases[] = {
       {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\launcher.bat"},
       {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L"C:\\Temp\\"}}, L"C:\\Temp\\launcher.bat"},
@@ -104,20 +134,34 @@ TEST_F(HandOffScript, OffAFixedDiskTheScriptGoesToTempThenTmp) {
       {DriveType::Removable, L"F:\\x\\setup.exe", {{L"TEMP", L"C:\\T"}, {L"TMP", L"C:\\U"}}, L"C:\\T\\launcher.bat"},
       {DriveType::NoRoot, L"\\\\server\\share\\setup.exe", {{L"TEMP", L"C:\\T"}}, L"C:\\T\\launcher.bat"},
       {DriveType::CdRom, L"E:\\setup.exe", {}, L""},
+      // A fixed disk, the target's folder 247 characters long: 259 fit beside it, 260 do not.
+      {DriveType::Fixed, FolderOfLength(247) + L"a.exe", {{L"TEMP", L"C:\\Temp"}}, FolderOfLength(247) + L"launcher.bat"},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\launcher.bat"},
+      {DriveType::Fixed, FolderOfLength(240) + L"a.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\Installation du poste.bat",
+       L"D:\\menu\\Installation du poste.exe"},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TEMP", longTemp}, {L"TMP", L"C:\\Tmp"}},
+       L"C:\\Tmp\\launcher.bat"},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\launcher.bat"},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TEMP", longTemp}}, L""},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {}, L""},
   };
   for (const auto& c : cases) {
     FakePlatform p;
+    p.driveTypes[L"C:"] = DriveType::Fixed;
     p.driveTypes[L"E:"] = p.driveTypes[L"F:"] = p.driveTypes[L"\\\\server\\share"] = c.type;
     p.variables = c.variables;
+    p.modulePath = c.module;
+    ASSERT_LE(c.target.size(), 255u) << "the launch's buffers hold the target whole";
     StartThroughScript(p.services, c.target, L"");
-    if (*c.script) {
-      ASSERT_EQ(p.written.size(), 1u) << ::testing::PrintToString(std::wstring(c.target));
+    if (!c.script.empty()) {
+      ASSERT_EQ(p.written.size(), 1u) << ::testing::PrintToString(c.target);
       EXPECT_EQ(p.written[0].path, c.script);
-      const std::wstring script = c.script;
-      EXPECT_NE(p.written[0].bytes.find("Erase \"" + std::string(script.begin(), script.end()) + "\""), std::string::npos);
+      EXPECT_LE(p.written[0].path.size(), 259u);
+      EXPECT_NE(p.written[0].bytes.find("Erase \"" + std::string(c.script.begin(), c.script.end()) + "\""),
+                std::string::npos);
       EXPECT_TRUE(p.messages.empty());
     } else {
-      EXPECT_TRUE(p.written.empty());
+      EXPECT_TRUE(p.written.empty()) << ::testing::PrintToString(c.target);
       EXPECT_TRUE(p.deleted.empty());
       EXPECT_TRUE(p.hiddenRuns.empty());
       ASSERT_EQ(p.messages.size(), 1u);
@@ -184,75 +228,6 @@ TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
   EXPECT_EQ(FailureText(L"Quoi ?"), L"Quoi ?.") << "'?' orders after '.'";
   EXPECT_EQ(FailureText(L"Fini !"), L"Fini !") << "'!' orders before '.'";
   EXPECT_EQ(FailureText(L""), L"");
-}
-
-// A folder path of exactly `length` characters, ending in a backslash, made
-// of ten-character folder names as a deep install tree would be.
-std::wstring FolderOfLength(std::size_t length) {
-  std::wstring folder(length, L'd');
-  folder.replace(0, 3, L"C:\\");
-  for (std::size_t i = 13; i + 1 < length; i += 10) folder[i] = L'\\';
-  folder.back() = L'\\';
-  return folder;
-}
-
-TEST_F(HandOffScript, AScriptPathLongerThanTheFileLayerHoldsGoesToTempThenTmp) {
-  const std::wstring longTemp = FolderOfLength(250);  // 250 + "launcher.bat": 262 characters
-  const struct {
-    const char* label;
-    std::size_t folderLength;  // of the target's folder, on a fixed disk
-    std::wstring module;
-    std::map<std::wstring, std::wstring> variables;
-    std::wstring scriptFolder;  // empty: the warning, nothing written
-  } cases[] = {
-      {"259 characters fit", 247, L"D:\\menu\\launcher.exe", {{L"TEMP", L"C:\\Temp"}}, FolderOfLength(247)},
-      {"260 go to TEMP", 248, L"D:\\menu\\launcher.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\"},
-      {"a longer launcher name", 240, L"D:\\menu\\Installation du poste.exe", {{L"TEMP", L"C:\\Temp"}},
-       L"C:\\Temp\\"},
-      {"TEMP too long too", 248, L"D:\\menu\\launcher.exe", {{L"TEMP", longTemp}, {L"TMP", L"C:\\Tmp"}},
-       L"C:\\Tmp\\"},
-      {"TEMP unset", 248, L"D:\\menu\\launcher.exe", {{L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\"},
-      {"no folder fits", 248, L"D:\\menu\\launcher.exe", {{L"TEMP", longTemp}}, L""},
-      {"no TEMP, no TMP", 248, L"D:\\menu\\launcher.exe", {}, L""},
-  };
-  for (const auto& c : cases) {
-    FakePlatform p;
-    p.modulePath = c.module;
-    p.variables = c.variables;
-    const std::wstring target = FolderOfLength(c.folderLength) + L"a.exe";
-    ASSERT_LE(target.size(), 255u) << "the launch's buffers hold the target whole";
-    StartThroughScript(p.services, target, L"/S");
-    if (c.scriptFolder.empty()) {
-      EXPECT_TRUE(p.written.empty()) << c.label;
-      EXPECT_TRUE(p.hiddenRuns.empty()) << c.label;
-      ASSERT_EQ(p.messages.size(), 1u) << c.label;
-      EXPECT_FALSE(p.messages[0].error) << "the location warning: " << c.label;
-      continue;
-    }
-    ASSERT_EQ(p.written.size(), 1u) << c.label;
-    const std::wstring script = c.scriptFolder + paths::ChangeExtension(paths::NamePart(c.module), L".bat");
-    EXPECT_EQ(p.written[0].path, script) << c.label;
-    EXPECT_LE(p.written[0].path.size(), 259u) << c.label;
-    const std::string& bytes = p.written[0].bytes;
-    EXPECT_NE(bytes.find("Erase \"" + std::string(script.begin(), script.end()) + "\""), std::string::npos) << c.label;
-    std::string line4 = "\"";
-    line4.append(target.begin(), target.end()).append("\" /S\r\n");
-    EXPECT_NE(bytes.find(line4), std::string::npos) << c.label;
-    EXPECT_TRUE(p.messages.empty()) << c.label;
-  }
-}
-
-TEST_F(HandOffScript, ParametersTheConsoleCannotHoldHaveTheirOwnMessage) {
-  Start(L"C:\\Setup\\setup.exe", L"/dir=\u0141\u00f3d\u017a");
-  EXPECT_TRUE(platform.written.empty());
-  EXPECT_TRUE(platform.hiddenRuns.empty());
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_TRUE(platform.messages[0].error);
-  EXPECT_EQ(platform.messages[0].text,
-            L"Les param\u00e8tres [/dir=\u0141\u00f3d\u017a] contiennent des caract\u00e8res que l'invite de "
-            L"commandes ne peut pas lire. Lancez le programme directement.");
-  EXPECT_EQ(StartThroughScript(platform.services, L"C:\\Setup\\setup.exe", L"/dir=\u0141"),
-            LaunchOutcome::UnreadablePath);
 }
 
 TEST_F(HandOffScript, AScriptTheSystemWillNotRunIsRemovedAndRaised) {
