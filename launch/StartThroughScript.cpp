@@ -71,8 +71,8 @@ LaunchOutcome TellUnreadableParameters(Services& services, const std::wstring& p
   return LaunchOutcome::UnreadablePath;
 }
 
-// WinExec's codes below 32 are a refusal: the script will never run, so it
-// cannot erase itself; it goes, and the failure is raised like any other.
+// WinExec's codes below 32 are a refusal: a script that never runs cannot
+// erase itself, so it is erased here and the failure raised like any other.
 void RunScript(Services& services, const std::wstring& scriptPath) {
   // Quoted: a bare path with a blank makes Windows try its first word as a
   // program ("D:\Mes.exe" for "D:\Mes installations\...").
