@@ -12,6 +12,6 @@
 // launcher folder, ending in a backslash. `quotedTarget`: the command was
 // written in double quotes and is checked whole, not on its first word.
 // Everything it has to say it shows to the user; raises InOutFailure when
-// the script cannot be written.
+// the script cannot be written, Failure when it cannot be run.
 LaunchOutcome RunProgram(Services& services, const std::wstring& command, const std::wstring& parameters,
                          const std::wstring& folder, bool quotedTarget = false);

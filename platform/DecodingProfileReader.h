@@ -1,6 +1,6 @@
 // The profile reader the launcher uses: files saved as UTF-8 (with or
 // without a byte-order mark) are decoded and read here; every other file goes
-// to the system's reader, so ANSI and UTF-16 files read exactly as before.
+// to the system's reader, which reads ANSI and UTF-16 files.
 #pragma once
 
 #include <optional>

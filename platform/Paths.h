@@ -1,4 +1,4 @@
-// Path pieces as the launcher has always cut them.
+// Path pieces: folder, name, drive part and extension of a Windows path.
 #pragma once
 
 #include <string>

@@ -12,7 +12,7 @@ enum class ProfileEncoding {
   Utf16Bom,  // UTF-16 LE (or BE) with a byte-order mark
   Utf8Bom,   // UTF-8 with a byte-order mark
   Utf8,      // valid UTF-8 holding at least one byte above 127
-  Ansi,      // anything else: the ANSI code page, as always
+  Ansi,      // anything else: the ANSI code page
 };
 
 // Valid UTF-8 is strict: no overlong forms, no surrogates, nothing above

@@ -7,8 +7,8 @@
 
 namespace text {
 
-// Only the letters a..z change; accented letters keep their case, as the
-// launcher's comparisons ("HTTP://", ".EXE") have always behaved.
+// Only the letters a..z change; accented letters keep their case, which is
+// what the launcher's comparisons ("HTTP://", ".EXE") rely on.
 std::wstring UpperAZ(std::wstring_view s);
 
 // Removes leading and trailing characters of code 32 or less.

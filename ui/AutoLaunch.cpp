@@ -6,14 +6,13 @@
 
 void TfMain::tmrRunProgramTimer() {
   tmrRunProgram.SetEnabled(false);
-  int number = 0;
-  if (const auto value = ReadInteger(args_.Argument(2))) {
-    number = *value;
-  } else {
+  const auto number = ReadInteger(args_.Argument(2));
+  if (!number) {
     exitCode_ = ExitCode::NotANumber;
     services_.application.Terminate();
+    return;
   }
-  if (Label* row = FindRow(L"lProg_" + text::Decimal(number))) {
+  if (Label* row = FindRow(L"lProg_" + text::Decimal(*number))) {
     // A failure still reaches the window layer, which shows it; the menu
     // then stays open and its exit code tells what happened.
     LaunchOutcome outcome = LaunchOutcome::Started;
@@ -27,7 +26,7 @@ void TfMain::tmrRunProgramTimer() {
       throw;
     }
     exitCode_ = ExitCodeFor(outcome);
-  } else if (exitCode_ == ExitCode::Ok) {
+  } else {
     exitCode_ = ExitCode::NoSuchRow;
   }
   services_.application.Terminate();

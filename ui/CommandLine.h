@@ -1,5 +1,5 @@
-// The program's arguments, split from the raw command line the way the
-// launcher has always read them.
+// The program's arguments, split from the raw command line by the rules
+// below.
 #pragma once
 
 #include <string>

@@ -12,8 +12,8 @@ enum class ExitCode : int {
   NoScriptFolder = 5,
   ScriptNotWritten = 6,      // input/output failure while writing the script
   ShellRefused = 7,
-  UnreadablePath = 8,
-  Failure = 9,               // any other failure raised by the launch
+  UnreadablePath = 8,        // a path or parameters the console code page cannot hold
+  Failure = 9,               // any other failure raised by the launch (a script Windows will not run)
 };
 
 inline ExitCode ExitCodeFor(LaunchOutcome outcome) {

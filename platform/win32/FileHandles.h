@@ -41,7 +41,7 @@ private:
 };
 
 // The DOS date holds years 1980..2107 only; a time outside makes the file
-// count as absent, as it always has for the launcher.
+// count as absent for the launcher.
 inline bool InDosDateRange(const FILETIME& utc) {
   FILETIME local{};
   if (!::FileTimeToLocalFileTime(&utc, &local)) return false;

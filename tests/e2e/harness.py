@@ -8,7 +8,9 @@ stops again by process id (and its own wineserver with `wineserver -k`).
 import argparse
 import atexit
 import json
+import ntpath
 import os
+import pwd
 import select
 import shutil
 import signal
@@ -40,6 +42,7 @@ EXIT_TARGET_MISSING = 4
 EXIT_NO_SCRIPT_FOLDER = 5
 EXIT_SCRIPT_NOT_WRITTEN = 6
 EXIT_SHELL_REFUSED = 7
+EXIT_UNREADABLE = 8
 
 # Command line of the test module: where the built programs and the template
 # prefix are. Filled by main().
@@ -150,6 +153,13 @@ class Launched:
         except OSError:
             return ""
 
+    def clean_up(self):
+        """Answers any message box still shown and stops the run, so that a failed test leaves
+        neither behind for the next one."""
+        while self.session.dialogs():
+            self.session.press_ok()
+        self.stop()
+
     def stop(self):
         if self.running:
             self.popen.kill()
@@ -165,13 +175,19 @@ class Session:
     with Session("window") as s:
         folder = s.launcher_folder(r"C:\\menu", menu_ini([...]))
         run = s.start_launcher(r"C:\\menu")
+
+    With user="nobody" every Wine process runs as that host user (through runuser, with a HOME of
+    its own), in a clone it owns, so that file permissions hold as they do for an ordinary user;
+    the files the harness makes in the prefix are given to that user.
     """
 
-    def __init__(self, name, cdrom=None):
+    def __init__(self, name, cdrom=None, user=None):
         self.name = name
         self.cdrom = cdrom  # (drive letter, Windows folder whose contents the CD shows), or None
+        self.user = user
         base = os.path.join(os.path.dirname(os.path.abspath(CONFIG.template)), "e2e-sessions")
         self.prefix = os.path.join(base, f"{name}-{os.getpid()}")
+        self.home = self.prefix + "-home" if user else None
         self.shots = os.path.join(os.path.dirname(os.path.abspath(CONFIG.template)), "e2e-shots", name)
         self.xvfb = None
         self.display = None
@@ -193,6 +209,8 @@ class Session:
             # whole; under plain C, Wine strips the high bit of non-ASCII file names.
             self.env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all", DISPLAY=f":{self.display}", LANG="C.UTF-8",
                             WINEDLLOVERRIDES="mscoree,mshtml=")
+            if self.home:
+                self.env["HOME"] = self.home
             self._warm()
             # No window manager runs on the display: without this, Wine waits 2 s for one at
             # every hidden or destroyed top-level window.
@@ -234,6 +252,8 @@ class Session:
             attempt(self._stop_display)
         if not CONFIG.keep:
             attempt(shutil.rmtree, self.prefix, True)
+            if self.home:
+                attempt(shutil.rmtree, self.home, True)
 
     def _stop_display(self):
         self.xvfb.terminate()
@@ -256,6 +276,42 @@ class Session:
         subprocess.run(["cp", "-a", *copies, self.prefix + "/"], check=True, timeout=120)
         # Files the tests write into drive_c must not reach the template through a hard link:
         # every file the tests change is created anew (see write_file), never opened in place.
+        if self.user:
+            self._give_clone_to_user()
+
+    def _give_clone_to_user(self):
+        # Wine runs only in a prefix its user owns. The folders and the copied files are the
+        # clone's own; the files linked from the template stay root's (readable, never written),
+        # so the template itself is untouched.
+        entry = pwd.getpwnam(self.user)
+        self.uid, self.gid = entry.pw_uid, entry.pw_gid
+        subprocess.run(["find", self.prefix, "-type", "d", "-exec", "chown", f"{self.uid}:{self.gid}", "{}", "+"],
+                       check=True, timeout=120)
+        for name in ("system.reg", "user.reg", "userdef.reg", ".update-timestamp"):
+            if os.path.exists(os.path.join(self.prefix, name)):
+                os.chown(os.path.join(self.prefix, name), self.uid, self.gid)
+        for name in os.listdir(os.path.join(self.prefix, "dosdevices")):
+            os.lchown(os.path.join(self.prefix, "dosdevices", name), self.uid, self.gid)
+        shutil.rmtree(self.home, ignore_errors=True)
+        os.makedirs(self.home)
+        os.chown(self.home, self.uid, self.gid)
+
+    def give_to_user(self, path):
+        """In a session of another user: path and the folders above it, up to the prefix, become
+        that user's (the harness makes them as root)."""
+        if not self.user:
+            return
+        top = os.path.realpath(self.prefix)
+        path = os.path.abspath(path)
+        while path.startswith(top + os.sep):
+            os.lchown(path, self.uid, self.gid)
+            path = os.path.dirname(path)
+
+    def command(self, args):
+        """args as the session's user runs them."""
+        if not self.user:
+            return list(args)
+        return ["runuser", "-u", self.user, "--", "env", f"HOME={self.home}", *args]
 
     def _start_display(self):
         read_end, write_end = os.pipe()
@@ -285,16 +341,16 @@ class Session:
 
     def _warm(self):
         # A server of our own, with no pipe of the test runner; then the first, slow process.
-        subprocess.run(["wineserver", "-p"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        subprocess.run(self.command(["wineserver", "-p"]), env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60)
-        subprocess.run(["wine", "cmd", "/c", "exit"], env=self.env, stdin=subprocess.DEVNULL,
+        subprocess.run(self.command(["wine", "cmd", "/c", "exit"]), env=self.env, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
 
     def _stop_server(self):
         try:
-            subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,
+            subprocess.run(self.command(["wineserver", "-k"]), env=self.env, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-            subprocess.run(["wineserver", "-w"], env=self.env, stdin=subprocess.DEVNULL,
+            subprocess.run(self.command(["wineserver", "-w"]), env=self.env, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
         except subprocess.TimeoutExpired:
             pass
@@ -315,6 +371,7 @@ class Session:
             os.unlink(path)  # never write through a hard link into the template
         with open(path, "wb") as f:
             f.write(data if isinstance(data, bytes) else data.encode("utf-8"))
+        self.give_to_user(path)
         return path
 
     def copy_in(self, host_source, win_path):
@@ -323,6 +380,13 @@ class Session:
         if os.path.lexists(path):
             os.unlink(path)
         shutil.copyfile(host_source, path)
+        self.give_to_user(path)
+        return path
+
+    def make_folder(self, win_path):
+        path = self.host_path(win_path)
+        os.makedirs(path, exist_ok=True)
+        self.give_to_user(path)
         return path
 
     def exists(self, win_path):
@@ -345,7 +409,7 @@ class Session:
         # Output goes to files, not pipes: a Wine process started on our behalf (the desktop's
         # explorer.exe) inherits them and can outlive us, and a pipe would wait for it.
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            result = subprocess.run(["wine", *args], env=self.env, cwd=cwd or self.prefix, stdin=subprocess.DEVNULL,
+            result = subprocess.run(self.command(["wine", *args]), env=self.env, cwd=cwd or self.prefix, stdin=subprocess.DEVNULL,
                                     stdout=out, stderr=err, timeout=timeout)
             out.seek(0)
             err.seek(0)
@@ -359,10 +423,10 @@ class Session:
         run_env = dict(self.env)
         run_env.update(env or {})
         if "PROBE_RECORD" in run_env:  # the probe appends to it but makes no folders
-            os.makedirs(os.path.dirname(self.host_path(run_env["PROBE_RECORD"])), exist_ok=True)
+            self.make_folder(ntpath.dirname(run_env["PROBE_RECORD"]))
         log_path = os.path.join(self.prefix, f"launcher-{len(self.launched)}.log")
         with open(log_path, "wb") as log:
-            popen = subprocess.Popen(["wine", win_folder.rstrip("\\") + "\\" + exe, *args], env=run_env,
+            popen = subprocess.Popen(self.command(["wine", win_folder.rstrip("\\") + "\\" + exe, *args]), env=run_env,
                                      cwd=self.host_path(cwd), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         run = Launched(self, popen, log_path)
         self.launched.append(run)
@@ -383,10 +447,10 @@ class Session:
         run_env = dict(self.env)
         run_env.update(env or {})
         if "PROBE_RECORD" in run_env:
-            os.makedirs(os.path.dirname(self.host_path(run_env["PROBE_RECORD"])), exist_ok=True)
+            self.make_folder(ntpath.dirname(run_env["PROBE_RECORD"]))
         log_path = os.path.join(self.prefix, f"launcher-{len(self.launched)}.log")
         with open(log_path, "wb") as log:
-            popen = subprocess.Popen(["wine", "cmd", "/c", batch], env=run_env, cwd=self.host_path(r"C:\windows"),
+            popen = subprocess.Popen(self.command(["wine", "cmd", "/c", batch]), env=run_env, cwd=self.host_path(r"C:\windows"),
                                      stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         run = Launched(self, popen, log_path)
         self.launched.append(run)

@@ -1,8 +1,8 @@
-"""What admins get beyond the original menu, end to end: configuration files in
-UTF-8 (with and without a byte-order mark) launching accented targets, a quoted
-target with blanks and several switches, the exit codes of unattended runs with
-the messages that go with them, and today's configurations writing the very
-same script as before."""
+"""Configuration files in UTF-8 (with and without a byte-order mark)
+launching accented targets, a quoted target with blanks and several switches,
+the exit codes of unattended runs with the messages that go with them, and an
+ANSI file with an unquoted command writing its script byte for byte, end to
+end."""
 
 import os
 import sys
@@ -164,6 +164,10 @@ class Additions(unittest.TestCase):
              ("Erreur", "Impossible d'ouvrir [C:\\menu\\notice.pelorinsans] : "
                         "aucune application n'est associée à ce type de fichier.", "error"),
              False, h.EXIT_SHELL_REFUSED),
+            # "€" is in the ANSI code page 1252, not in the console's 437.
+            ("parameters unreadable", MENU, "probe.exe /prix=5€", {},
+             ("Erreur", "Les paramètres [/prix=5€] contiennent des caractères que l'invite de commandes ne peut "
+                        "pas lire. Lancez le programme directement.", "error"), False, h.EXIT_UNREADABLE),
         ]
         for name, folder, action, windows_env, message, stays_open, code in cases:
             with self.subTest(case=name):
@@ -176,9 +180,7 @@ class Additions(unittest.TestCase):
                     self.check_unattended_run(run, record, message, stays_open, code)
                 finally:
                     # A failed case leaves no message box nor launcher behind for the next one.
-                    while s.dialogs():
-                        s.press_ok()
-                    run.stop()
+                    run.clean_up()
 
     def check_unattended_run(self, run, record, message, stays_open, code):
         s = SESSION
@@ -212,9 +214,9 @@ class Additions(unittest.TestCase):
         self.assertEqual(run.wait(15), code, run.log())
         self.assert_nothing_started(record)
 
-    def test_todays_configuration_writes_the_same_script(self):
+    def test_ansi_configuration_with_an_unquoted_command_writes_its_script_byte_for_byte(self):
         # An ANSI file (cp1252; "é" is 0xE9, so the bytes are no UTF-8) with an unquoted command:
-        # the script is byte for byte the one written before quoted commands and UTF-8 files.
+        # the nine lines, in the OEM code page, exactly.
         s = SESSION
         for folder in (r"C:\aujourdhui", "C:\\Déjà vu"):
             with self.subTest(folder=folder):

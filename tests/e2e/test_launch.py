@@ -127,6 +127,20 @@ class Launch(unittest.TestCase):
         self.assert_script_run(records[0], r"E:\probe.exe", "/cd", TEMP + r"\launcher.bat")
         self.assertFalse(SESSION.exists(r"C:\cdrom\launcher.bat"))
 
+    def test_target_deep_in_a_folder_tree_uses_the_temporary_folder(self):
+        # Beside this target the script's path would be 262 characters long, more than the file
+        # layer holds (259): it goes to TEMP, as for a target off the local disks.
+        folder = "C:\\" + "\\".join(f"dossier{i:02d}" for i in range(24))
+        folder += "\\" + "x" * (249 - len(folder) - 1)
+        target = folder + r"\p.exe"
+        self.assertEqual((len(target), len(folder + r"\launcher.bat")), (255, 262))
+        SESSION.copy_in(h.CONFIG.probe, target)
+        record = self.auto(MENU, [{"Titre": "Profond", "Action": target + " /profond"}], "1")
+        records = SESSION.wait_records(record, 1)
+        self.assertEqual(len(records), 1, records)
+        self.assert_script_run(records[0], target, "/profond", TEMP + r"\launcher.bat")
+        self.assertFalse(SESSION.exists(folder + r"\launcher.bat"))
+
     def test_documents_and_web_addresses_go_to_the_shell(self):
         cases = [
             ("guide.pelorintest", MENU + r"\guide.pelorintest"),

@@ -183,8 +183,8 @@ class LaunchFaults(unittest.TestCase):
         folder, blocked = r"C:\fautes", r"C:\bloque"
         s.launcher_folder(folder)
         s.copy_in(h.CONFIG.probe, blocked + r"\probe.exe")
-        # A folder where the script should go: creating the file is refused (as root, Wine
-        # ignores the read-only attribute of a folder).
+        # A folder where the script should go: creating the file is refused even for root
+        # (test_write_faults has a real read-only folder, seen by an ordinary user).
         os.makedirs(s.host_path(blocked + r"\launcher.bat"), exist_ok=True)
         s.write_file(folder + r"\start.ini", h.ini_bytes(h.menu_ini([
             {"Titre": "Bloqué", "Action": blocked + r"\probe.exe /bloque"},
@@ -219,9 +219,7 @@ class LaunchFaults(unittest.TestCase):
             self.assertEqual(s.dialogs(), [])
             self.assertEqual(menu.close(), h.EXIT_OK, menu.run.log())
         finally:
-            while s.dialogs():
-                s.press_ok()
-            menu.run.stop()
+            menu.run.clean_up()
 
     def test_temporary_folder_that_does_not_exist(self):
         s = SESSION
@@ -239,9 +237,7 @@ class LaunchFaults(unittest.TestCase):
             with self.assertRaises(h.HarnessError):
                 s.wait_records(record, 1, timeout=1.5)
         finally:
-            while s.dialogs():
-                s.press_ok()
-            run.stop()
+            run.clean_up()
 
     def test_target_gone_before_its_script_runs(self):
         s = SESSION

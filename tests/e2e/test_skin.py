@@ -118,7 +118,7 @@ class Skins(unittest.TestCase):
         for x, y in [(3, 3), (496, 300), (250, 595), (5, 590)]:
             with self.subTest(point=(x, y)):
                 self.assertEqual(image.pixel(left + x, top + y), self.before.pixel(left + x, top + y))
-        # The rows stand where they always do, on the custom panel.
+        # The rows stand at their fixed places, on the custom panel.
         self.assertGreaterEqual(image.count(left + 24, top + 288, 476, 22, h.BLUE_TEXT), 5, "no first row")
         self.close(run)
 

@@ -100,7 +100,7 @@ TEST_F(Activation, AutomaticLaunchClicksTheNamedRowThenEnds) {
     ExitCode exit;
   } cases[] = {
       {L"2", true, 1, ExitCode::Ok}, {L"0x2", true, 1, ExitCode::Ok}, {L"$2", true, 1, ExitCode::Ok},
-      {L"x", false, 2, ExitCode::NotANumber},  // the end is requested, and number 0 names no row
+      {L"x", false, 1, ExitCode::NotANumber},  // the end is requested once, at once
       {L"0", false, 1, ExitCode::NoSuchRow}, {L"11", false, 1, ExitCode::NoSuchRow},
       {L"5", false, 1, ExitCode::TargetMissing},  // an unfilled row opens section Programme_0
   };
@@ -169,6 +169,27 @@ TEST_F(Activation, AutomaticLaunchStaysOpenWhenTheClickRaises) {
   EXPECT_EQ(platform.terminates, 0);
   EXPECT_EQ(automatic.ProcessExitCode(), static_cast<int>(ExitCode::Failure));
   EXPECT_FALSE(automatic.tmrRunProgram.Enabled());
+}
+
+TEST_F(Activation, AScriptTheSystemRefusesToRunIsAFailure) {
+  Configure(L"setup32.exe /S", L"");
+  platform.hiddenRunResult = 2;  // WinExec: file not found
+  TfMain automatic(platform.services, CommandLine(L"launcher.exe start.ini 2"));
+  automatic.FormCreate();
+  platform.terminates = 0;
+  try {
+    automatic.tmrRunProgramTimer();
+    ADD_FAILURE() << "the refused run raised nothing";
+  } catch (const InOutFailure&) {
+    ADD_FAILURE() << "the script was written: no input/output failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(FailureText(failure.Message()),
+              L"Le script [D:\\menu\\launcher.bat] n'a pas pu \u00eatre lanc\u00e9 (erreur 2).");
+  }
+  EXPECT_EQ(automatic.ProcessExitCode(), static_cast<int>(ExitCode::Failure));
+  EXPECT_EQ(platform.terminates, 0) << "the menu stays open";
+  EXPECT_TRUE(uMain::LaunchedList->Items().empty()) << "nothing was started, nothing is marked";
+  EXPECT_EQ(platform.deleted.back(), L"D:\\menu\\launcher.bat") << "a script that never runs cannot erase itself";
 }
 
 TEST_F(Activation, ToolButtonsMinimiseAndClose) {

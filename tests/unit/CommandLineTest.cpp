@@ -9,7 +9,7 @@ struct Case {
   std::vector<std::wstring> args;
 };
 
-TEST(CommandLine, SplitsLikeTheLauncherAlwaysDid) {
+TEST(CommandLine, SplitsAtBlanksAndGroupsQuotes) {
   const Case cases[] = {
       {L"launcher.exe", {}},
       {L"\"C:\\Mes menus\\launcher.exe\"", {}},

@@ -33,6 +33,7 @@ public:
   std::map<std::wstring, std::wstring> shortPaths;
   std::uint32_t writeError = 0;
   std::intptr_t shellResult = 42;
+  std::uint32_t hiddenRunResult = 33;  // WinExec's answer: below 32 a refusal
   Wow64Answer wow64 = Wow64Answer::No;
   std::wstring modulePath = L"D:\\menu\\launcher.exe";
 
@@ -125,7 +126,7 @@ public:
   std::uint32_t RunHidden(const std::wstring& commandLine) override {
     journal.push_back(L"run " + commandLine);
     hiddenRuns.push_back(commandLine);
-    return 33;
+    return hiddenRunResult;
   }
   Wow64Answer QueryCurrentProcess() override {
     ++wow64Queries;

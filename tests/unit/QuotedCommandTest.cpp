@@ -20,9 +20,9 @@ TEST(QuotedCommandSplit, AQuotedTargetKeepsItsBlanksAndAllTheSwitches) {
       {L"\"a b.exe\"/x", L"a b.exe", L"/x", true},
       {L"\"setup.exe\" /v\"/qn REBOOT=0\"", L"setup.exe", L"/v\"/qn REBOOT=0\"", true},
       {L"\"\"", L"", L"", true},
-      {L"\"unclosed x", L"\"unclosed", L"x", false},  // no closing quote: the old split
+      {L"\"unclosed x", L"\"unclosed", L"x", false},  // no closing quote: the split at the last blank
       {L"\"unclosed", L"\"unclosed", L"", false},
-      // Not at the start: the old split, exactly.
+      // Not at the start: the split at the last blank.
       {L" \"a b.exe\" /x", L"\"a b.exe\"", L"/x", false},
       {L"setup.exe /S /N", L"setup.exe /S", L"/N", false},
   };
@@ -141,8 +141,8 @@ TEST_F(QuotedCommands, LongQuotedTargetsAreCutAt255) {
   EXPECT_EQ(platform.shellRequests[0].file, target.substr(0, 255));
 }
 
-// Today's configurations: the whole script, byte for byte, as it has been.
-TEST_F(QuotedCommands, TodaysCommandsWriteTheSameScripts) {
+// Unquoted commands: the whole script, byte for byte.
+TEST_F(QuotedCommands, UnquotedCommandsWriteTheirScriptsByteForByte) {
   const struct {
     const wchar_t* action;
     std::vector<std::wstring> existing;
@@ -194,8 +194,8 @@ TEST_F(QuotedCommands, TodaysCommandsWriteTheSameScripts) {
   }
 }
 
-// Unquoted commands that still hold blanks go where they always went.
-TEST_F(QuotedCommands, TodaysCommandsWithBlanksBehaveAsBefore) {
+// Unquoted commands with blanks: checked on the first word, split at the last blank.
+TEST_F(QuotedCommands, UnquotedCommandsWithBlanksSplitAtTheLastBlank) {
   platform.existingFiles.insert(L"D:\\menu\\setup\\setup.exe");
   Click(L"setup\\setup.exe /S /N");  // checked on its first word, opened whole by the shell
   ASSERT_TRUE(platform.messages.empty());

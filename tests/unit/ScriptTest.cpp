@@ -82,21 +82,52 @@ TEST_F(HandOffScript, PathsTheConsoleCannotHoldUseTheirShortForm) {
   EXPECT_NE(platform.written[0].bytes.find("Erase \"C:\\LODZ~1\\launcher.bat\""), std::string::npos);
 }
 
-TEST_F(HandOffScript, WithoutAShortFormNothingMangledIsLaunched) {
-  Start(L"C:\\\u0141\u00f3d\u017a\\setup.exe", L"");
-  EXPECT_TRUE(platform.written.empty());
-  EXPECT_TRUE(platform.hiddenRuns.empty());
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_TRUE(platform.messages[0].error);
-  EXPECT_NE(platform.messages[0].text.find(L"C:\\\u0141\u00f3d\u017a\\setup.exe"), std::wstring::npos);
+// A path without a short form, or parameters, that the console code page
+// cannot hold: the user is told what to do, and nothing mangled is launched.
+TEST_F(HandOffScript, WhatTheConsoleCannotReadIsToldNotLaunched) {
+  const struct {
+    const wchar_t* target;
+    const wchar_t* parameters;
+    const wchar_t* message;
+  } cases[] = {
+      {L"C:\\\u0141\u00f3d\u017a\\setup.exe", L"",
+       L"Le chemin [C:\\\u0141\u00f3d\u017a\\setup.exe] contient des caract\u00e8res que l'invite de commandes ne "
+       L"peut pas lire. Renommez le dossier ou lancez le programme directement."},
+      {L"C:\\Setup\\setup.exe", L"/dir=\u0141\u00f3d\u017a",
+       L"Les param\u00e8tres [/dir=\u0141\u00f3d\u017a] contiennent des caract\u00e8res que l'invite de commandes "
+       L"ne peut pas lire. Lancez le programme directement."},
+  };
+  for (const auto& c : cases) {
+    FakePlatform p;
+    EXPECT_EQ(StartThroughScript(p.services, c.target, c.parameters), LaunchOutcome::UnreadablePath) << c.message;
+    EXPECT_TRUE(p.written.empty());
+    EXPECT_TRUE(p.hiddenRuns.empty());
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_TRUE(p.messages[0].error);
+    EXPECT_EQ(p.messages[0].text, c.message);
+  }
 }
 
-TEST_F(HandOffScript, OffAFixedDiskTheScriptGoesToTempThenTmp) {
+// A folder path of exactly `length` characters, ending in a backslash, made
+// of ten-character folder names as a deep install tree would be.
+std::wstring FolderOfLength(std::size_t length) {
+  std::wstring folder(length, L'd');
+  folder.replace(0, 3, L"C:\\");
+  for (std::size_t i = 13; i + 1 < length; i += 10) folder[i] = L'\\';
+  folder.back() = L'\\';
+  return folder;
+}
+
+// TEMP, then TMP, off a fixed disk, and on a fixed disk when the script's
+// path beside the target would pass the 259 characters the file layer holds.
+TEST_F(HandOffScript, TheScriptGoesToTempThenTmpOffAFixedDiskOrPast259Characters) {
+  const std::wstring longTemp = FolderOfLength(250);  // with "launcher.bat": 262 characters
   const struct {
     DriveType type;
-    const wchar_t* target;
+    std::wstring target;
     std::map<std::wstring, std::wstring> variables;
-    const wchar_t* script;  // empty: the warning, nothing written
+    std::wstring script;  // empty: the warning, nothing written
+    std::wstring module = L"D:\\menu\\launcher.exe";
   } cases[] = {
       {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\launcher.bat"},
       {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L"C:\\Temp\\"}}, L"C:\\Temp\\launcher.bat"},
@@ -105,20 +136,34 @@ TEST_F(HandOffScript, OffAFixedDiskTheScriptGoesToTempThenTmp) {
       {DriveType::Removable, L"F:\\x\\setup.exe", {{L"TEMP", L"C:\\T"}, {L"TMP", L"C:\\U"}}, L"C:\\T\\launcher.bat"},
       {DriveType::NoRoot, L"\\\\server\\share\\setup.exe", {{L"TEMP", L"C:\\T"}}, L"C:\\T\\launcher.bat"},
       {DriveType::CdRom, L"E:\\setup.exe", {}, L""},
+      // A fixed disk, the target's folder 247 characters long: 259 fit beside it, 260 do not.
+      {DriveType::Fixed, FolderOfLength(247) + L"a.exe", {{L"TEMP", L"C:\\Temp"}}, FolderOfLength(247) + L"launcher.bat"},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\launcher.bat"},
+      {DriveType::Fixed, FolderOfLength(240) + L"a.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\Installation du poste.bat",
+       L"D:\\menu\\Installation du poste.exe"},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TEMP", longTemp}, {L"TMP", L"C:\\Tmp"}},
+       L"C:\\Tmp\\launcher.bat"},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\launcher.bat"},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TEMP", longTemp}}, L""},
+      {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {}, L""},
   };
   for (const auto& c : cases) {
     FakePlatform p;
+    p.driveTypes[L"C:"] = DriveType::Fixed;
     p.driveTypes[L"E:"] = p.driveTypes[L"F:"] = p.driveTypes[L"\\\\server\\share"] = c.type;
     p.variables = c.variables;
+    p.modulePath = c.module;
+    ASSERT_LE(c.target.size(), 255u) << "the launch's buffers hold the target whole";
     StartThroughScript(p.services, c.target, L"");
-    if (*c.script) {
-      ASSERT_EQ(p.written.size(), 1u) << ::testing::PrintToString(std::wstring(c.target));
+    if (!c.script.empty()) {
+      ASSERT_EQ(p.written.size(), 1u) << ::testing::PrintToString(c.target);
       EXPECT_EQ(p.written[0].path, c.script);
-      const std::wstring script = c.script;
-      EXPECT_NE(p.written[0].bytes.find("Erase \"" + std::string(script.begin(), script.end()) + "\""), std::string::npos);
+      EXPECT_LE(p.written[0].path.size(), 259u);
+      EXPECT_NE(p.written[0].bytes.find("Erase \"" + std::string(c.script.begin(), c.script.end()) + "\""),
+                std::string::npos);
       EXPECT_TRUE(p.messages.empty());
     } else {
-      EXPECT_TRUE(p.written.empty());
+      EXPECT_TRUE(p.written.empty()) << ::testing::PrintToString(c.target);
       EXPECT_TRUE(p.deleted.empty());
       EXPECT_TRUE(p.hiddenRuns.empty());
       ASSERT_EQ(p.messages.size(), 1u);
@@ -159,26 +204,30 @@ TEST_F(HandOffScript, ATargetWithoutFolderOnAFixedDiskWritesBesideIt) {
 }
 
 TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
-  const std::pair<std::uint32_t, std::wstring> cases[] = {
-      {2, L"Fichier introuvable"},
-      {3, L"Nom de fichier incorrect"},
-      {4, L"Trop de fichiers ouverts"},
-      {5, L"Acc\u00e8s au fichier refus\u00e9"},
-      {100, L"Lecture au-del\u00e0 de la fin de fichier"},
-      {101, L"Disque plein"},
-      {106, L"Saisie num\u00e9rique incorrecte"},
-      {32, L"Erreur E/S 32"},
-      {112, L"Erreur E/S 112"},
+  const struct {
+    std::uint32_t systemCode, code;
+    std::wstring message;
+  } cases[] = {
+      {2, 2, L"Fichier introuvable"},
+      {3, 3, L"Nom de fichier incorrect"},
+      {4, 4, L"Trop de fichiers ouverts"},
+      {5, 5, L"Acc\u00e8s au fichier refus\u00e9"},
+      {100, 100, L"Lecture au-del\u00e0 de la fin de fichier"},
+      {101, 101, L"Disque plein"},
+      {106, 106, L"Saisie num\u00e9rique incorrecte"},
+      {32, 32, L"Erreur E/S 32"},
+      {39, 101, L"Disque plein"},   // ERROR_HANDLE_DISK_FULL, also a short write
+      {112, 101, L"Disque plein"},  // ERROR_DISK_FULL
   };
-  for (const auto& [code, message] : cases) {
+  for (const auto& c : cases) {
     FakePlatform p;
-    p.writeError = code;
+    p.writeError = c.systemCode;
     try {
       StartThroughScript(p.services, L"C:\\a\\setup.exe", L"");
-      ADD_FAILURE() << "code " << code << " raised nothing";
+      ADD_FAILURE() << "code " << c.systemCode << " raised nothing";
     } catch (const InOutFailure& failure) {
-      EXPECT_EQ(failure.Message(), message);
-      EXPECT_EQ(failure.Code(), code);
+      EXPECT_EQ(failure.Message(), c.message) << "code " << c.systemCode;
+      EXPECT_EQ(failure.Code(), c.code) << "code " << c.systemCode;
     }
     EXPECT_TRUE(p.hiddenRuns.empty());
   }
@@ -188,6 +237,28 @@ TEST_F(HandOffScript, WriteFailuresRaiseWithTheirText) {
   EXPECT_EQ(FailureText(L"Quoi ?"), L"Quoi ?.") << "'?' orders after '.'";
   EXPECT_EQ(FailureText(L"Fini !"), L"Fini !") << "'!' orders before '.'";
   EXPECT_EQ(FailureText(L""), L"");
+}
+
+TEST_F(HandOffScript, AScriptTheSystemWillNotRunIsRemovedAndRaised) {
+  platform.hiddenRunResult = 0;  // WinExec: out of resources
+  try {
+    Start(L"C:\\Setup\\setup.exe", L"");
+    ADD_FAILURE() << "the refused run raised nothing";
+  } catch (const InOutFailure&) {
+    ADD_FAILURE() << "an input/output failure for a script that was written";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Message(), L"Le script [C:\\Setup\\launcher.bat] n'a pas pu \u00eatre lanc\u00e9 (erreur 0).");
+  }
+  ASSERT_EQ(platform.written.size(), 1u);
+  EXPECT_EQ(platform.deleted, (std::vector<std::wstring>{L"C:\\Setup\\launcher.bat", L"C:\\Setup\\launcher.bat"}))
+      << "the leftover before writing, the unrun script after";
+
+  for (const std::uint32_t accepted : {32u, 33u, 42u}) {
+    FakePlatform p;
+    p.hiddenRunResult = accepted;
+    EXPECT_EQ(StartThroughScript(p.services, L"C:\\Setup\\setup.exe", L""), LaunchOutcome::Started) << accepted;
+    EXPECT_EQ(p.deleted.size(), 1u) << accepted;
+  }
 }
 
 TEST(ResolveEnvFolderTest, OnlyKnownNamesWithAValue) {

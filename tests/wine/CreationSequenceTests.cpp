@@ -203,7 +203,7 @@ void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.label; }
 
 class MenuTitle : public CreationSequence, public testing::WithParamInterface<TitleCase> {};
 
-TEST_P(MenuTitle, ReadsAsTheLauncherAlwaysHas) {
+TEST_P(MenuTitle, ReadsTheTitleOrItsDefault) {
   launcher_.Write(L"start.ini", GetParam().fileBytes);
   TfMain& form = Create(L"launcher.exe");
   EXPECT_EQ(wired_.application.terminated, 0);
