@@ -180,20 +180,23 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
   // alike) looks into the first section of a name only.
   Section* current = nullptr;
   std::size_t start = 0;
-  while (start <= text.size()) {
+  for (int number = 1; start <= text.size(); ++number) {
     std::size_t end = text.find_first_of(L"\r\n", start);
     if (end == std::wstring_view::npos) end = text.size();
     const std::wstring_view line = TrimBlanks(text.substr(start, end - start));
-    start = end + 1;
+    // CR LF ends one line; the reader sees an empty line between them, which it skips.
+    start = end + (end + 1 < text.size() && text[end] == L'\r' && text[end + 1] == L'\n' ? 2 : 1);
 
     if (line.empty() || line.front() == L';') continue;
     if (const std::size_t close = line.rfind(L']'); line.front() == L'[' && close != std::wstring_view::npos) {
       const std::wstring_view name = TrimBlanks(line.substr(1, close - 1));
       const auto [where, added] = profile.index_.emplace(FoldedName(name), profile.sections_.size());
       if (added) {
-        profile.sections_.push_back(Section{std::wstring(name), {}});
+        profile.sections_.push_back(Section{std::wstring(name), number, {}});
         current = &profile.sections_.back();
       } else {
+        const Section& first = profile.sections_[where->second];
+        profile.duplicates_.push_back(Duplicate{first.name, {}, first.line, number});
         current = nullptr;
       }
       continue;
@@ -203,7 +206,9 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
     const std::wstring_view key = TrimBlanks(line.substr(0, equals));
     const std::wstring_view value = StripQuotes(TrimBlanks(line.substr(equals + 1)));
     // The first of duplicate keys counts.
-    current->values.emplace(FoldedName(key), std::wstring(value.substr(0, kValueLength)));
+    const auto [where, added] =
+        current->values.emplace(FoldedName(key), StoredValue{std::wstring(value.substr(0, kValueLength)), number});
+    if (!added) profile.duplicates_.push_back(Duplicate{current->name, std::wstring(key), where->second.line, number});
   }
   return profile;
 }
@@ -215,7 +220,7 @@ std::optional<std::wstring> ProfileText::Value(std::wstring_view section, std::w
   const Section& entries = sections_[found->second];
   const auto value = entries.values.find(FoldedName(TrimBlanks(key)));
   if (value == entries.values.end()) return std::nullopt;
-  return value->second;
+  return value->second.text;
 }
 
 std::vector<std::wstring> ProfileText::Sections() const {

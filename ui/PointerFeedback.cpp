@@ -1,11 +1,12 @@
 // Row looks under the pointer: the row entered grows and turns white; a move
 // over the background puts every row back to its resting look.
+#include "launch/MenuLayout.h"
 #include "platform/Text.h"
 #include "ui/uMain.h"
 
 void TfMain::lProg_1MouseEnter(Label& sender) {
   sender.SetBold(true);
-  sender.SetFontSize(13);
+  sender.SetFontSize(menu::kHotRowSizePt);
   sender.SetFontColor(colors::White);
 }
 
@@ -17,7 +18,7 @@ void TfMain::ImStartupMouseMove() {
     auto& label = static_cast<Label&>(*child);
     label.SetBold(true);
     if (&label == &lTitre) continue;
-    label.SetFontSize(12);
+    label.SetFontSize(menu::kRowSizePt);
     const bool launched = uMain::LaunchedList && uMain::LaunchedList->Contains(text::Decimal(label.EntryNumber()));
     label.SetFontColor(launched ? colors::Red : colors::RowBlue);
   }
