@@ -91,18 +91,19 @@ TEST_F(TrapMenu, EachEntryHasItsTrap) {
   } expected[] = {
       {1, {}, {}},
       {2, {"blank-in-target"}, {"target-missing"}},  // checked on "Mes" only
-      {3, {"several-switches"}, {}},
-      {4, {"empty-action"}, {}},
+      {3, {"several-switches"}, {"shell-target-missing"}},  // the shell gets "setup\setup.exe /S"
+      {4, {}, {"no-action"}},
       {5, {}, {"target-missing"}},
-      {6, {"target-too-long"}, {}},
+      {6, {"target-too-long"}, {"shell-target-missing"}},  // the shell gets the first 255 characters
       {7, {}, {"target-is-folder"}},
       {8, {}, {"target-date"}},
       {9, {}, {"target-missing"}},  // Action64 only
       {10, {"blank-in-target"}, {"target-missing"}},
+      // Entries without a row are never started: their commands are not judged.
       {11, {"no-row"}, {}},
-      {12, {"empty-action", "no-row", "no-section"}, {}},
-      {13, {"no-row", "unclosed-quote"}, {"target-missing"}},
-      {14, {"absolute-target", "no-row"}, {}},
+      {12, {"no-row", "no-section"}, {}},
+      {13, {"no-row"}, {}},
+      {14, {"no-row"}, {}},
   };
   ASSERT_EQ(report.entries.size(), std::size(expected));
   for (const auto& e : expected) {
@@ -129,8 +130,13 @@ TEST_F(TrapMenu, ReportsWhatTheLauncherDoes) {
   EXPECT_EQ(options.parameters, L"/norestart");
   EXPECT_EQ(options.checked, L"setup\\setup.exe");
   EXPECT_EQ(options.state, TargetState::Found);
-  // Its extension is ".exe /S": the shell gets it, not the script.
+  // Its extension is ".exe /S": the shell gets it, not the script, and finds no such file.
   EXPECT_EQ(options.method, LaunchMethod::Shell);
+  EXPECT_EQ(options.launched, L"setup\\setup.exe /S");
+  EXPECT_EQ(options.start, StartState::Missing);
+  EXPECT_NE(report.entries[2].errors[0].message.find(L"Impossible d'ouvrir [setup\\setup.exe /S] : fichier introuvable."),
+            std::wstring::npos)
+      << "the shell's own message";
   EXPECT_NE(report.entries[2].warnings[0].message.find(L"shell"), std::wstring::npos);
 
   const EntryReport& both = report.entries[8];
@@ -154,8 +160,8 @@ TEST_F(TrapMenu, ExitsWithOneAndSaysWhy) {
   EXPECT_NE(result.out.find(L"Entry 5: Absent"), std::wstring::npos);
   EXPECT_NE(result.out.find(L"error [target-missing]"), std::wstring::npos);
   EXPECT_NE(result.out.find(L"Windows-1252"), std::wstring::npos);
-  EXPECT_EQ(report.ErrorCount(), 7u);
-  EXPECT_NE(result.out.find(L"Result: 7 errors, " + std::to_wstring(report.WarningCount()) + L" warnings"),
+  EXPECT_EQ(report.ErrorCount(), 9u);
+  EXPECT_NE(result.out.find(L"Result: 9 errors, " + std::to_wstring(report.WarningCount()) + L" warnings"),
             std::wstring::npos)
       << result.out;
 
@@ -297,7 +303,7 @@ TEST(MenuCheck, SkinsThatWillNotLoad) {
     std::string bytes;
     const char* warning;  // nullptr: usable
   } cases[] = {
-      {"good", [](FakeProbe& p, const std::string& b) { p.File(kFolder + L"art\\skin.bmp", b); }, Bmp(10, 10), nullptr},
+      {"good", [](FakeProbe& p, const std::string& b) { p.File(kFolder + L"art\\skin.bmp", b); }, Bmp(648, 739), nullptr},
       {"missing", [](FakeProbe&, const std::string&) {}, "", "skin-missing"},
       {"a folder", [](FakeProbe& p, const std::string&) { p.Folder(kFolder + L"art\\skin.bmp"); }, "", "skin-missing"},
       {"unreadable", [](FakeProbe& p, const std::string&) { p.Unreadable(kFolder + L"art\\skin.bmp"); }, "",

@@ -98,7 +98,7 @@ expect_text "Entry 3: Options" "traps, text"
 expect_text '  32-bit:    target "setup\setup.exe /S", parameters "/norestart"' "traps, text"
 expect_text '  32-bit:    target "Mes outils\setup.exe" (quoted), parameters "/S /norestart"' "traps, text"
 expect_text "  error [target-date]: Action: \"old.exe\" in the launcher folder has a last-write date" "traps, text"
-expect_text "Result: 4 errors," "traps, text"
+expect_text "Result: 6 errors," "traps, text"
 
 run --json "$traps"
 expect_status 1 "traps, JSON"
@@ -118,10 +118,13 @@ check("global warnings", codes(report["warnings"]),
       ["encoding-guessed", "more-than-ten", "sections-missing", "skin-truncated"])
 check("global errors", codes(report["errors"]), [])
 expected = {
-    1: ([], []), 2: (["blank-in-target"], ["target-missing"]), 3: (["several-switches"], []),
-    4: (["empty-action"], []), 5: ([], ["target-missing"]), 6: (["target-too-long"], []),
+    1: ([], []), 2: (["blank-in-target"], ["target-missing"]),
+    3: (["several-switches"], ["shell-target-missing"]),  # the shell gets "setup\setup.exe /S"
+    4: ([], ["no-action"]), 5: ([], ["target-missing"]),
+    6: (["target-too-long"], ["shell-target-missing"]),  # the shell gets the first 255 characters
     7: ([], []), 8: ([], []), 9: ([], []), 10: ([], ["target-date"]), 11: (["no-row"], []),
-    12: (["empty-action", "no-row", "no-section"], []), 13: (["no-row"], ["target-missing"]),
+    # Entries without a row are never started: their commands are not judged.
+    12: (["no-row", "no-section"], []), 13: (["no-row"], []),
 }
 check("entries", [e["number"] for e in report["entries"]], list(expected))
 for e in report["entries"]:
