@@ -68,7 +68,8 @@ CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, w
   }
   if (paths.size() != 1 || paths[0].empty()) return Usage(L"give one menu folder or configuration file");
 
-  const MenuLocation where = LocateMenu(paths[0], probe.IsFolder(paths[0]), separator);
+  const std::wstring menu = probe.FullPath(paths[0]);
+  const MenuLocation where = LocateMenu(menu, probe.IsFolder(menu), separator);
   const MenuReport report = CheckMenu(probe, where.file, where.folder, system);
   return {report.Passes(strict) ? 0 : 1, json ? ReportJson(report, strict) : ReportText(report, strict), L""};
 }

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -106,6 +107,14 @@ FoundKind PosixFileProbe::Find(const std::wstring& path) {
 }
 
 bool PosixFileProbe::IsFolder(const std::wstring& path) { return Find(path) == FoundKind::Folder; }
+
+std::wstring PosixFileProbe::FullPath(const std::wstring& path) {
+  if (!path.empty() && path[0] == L'/') return path;
+  std::string folder(4096, '\0');
+  if (!getcwd(folder.data(), folder.size())) return path;
+  folder.resize(folder.find('\0'));
+  return FromUtf8(folder) + (folder == "/" ? L"" : L"/") + path;
+}
 
 std::optional<std::string> PosixFileProbe::ReadBytes(const std::wstring& path, std::size_t limit) {
   const std::optional<std::string> real = Resolve(path);

@@ -172,6 +172,26 @@ want = ("utf-8", "Pr\u00e9sentation", ["encoding-guessed"],
 if got != want: sys.exit(f"clean, JSON: {got!r}\n   expected {want!r}")
 ' <<<"$out" || fail "clean, JSON: see above"
 
+# --- a medium staged in a folder, its drive given with --root -----------------
+staged=$work/staged
+mkdir -p "$staged/Setup"
+echo exe >"$staged/Setup/SETUP.EXE"
+printf '[Application]\r\nNbProgs=2\r\n[Programme_1]\r\nAction=D:\\setup\\setup.exe /S\r\n[Programme_2]\r\nAction=D:\\absent.exe\r\n' >"$staged/start.ini"
+root=$staged
+if [ $wine = 1 ]; then root="Z:${staged//\//\\}"; fi
+run --root "D=$root" "$staged"
+expect_status 1 "staged, --root"
+expect_text 'Launcher folder:    D:\ (here ' "staged, --root"
+expect_text 'found; the script starts "D:\setup\setup.exe"' "staged, --root"
+expect_text 'error [target-missing]: Action: no file "D:\absent.exe": a click shows "Le fichier [D:\D:\absent.exe] n'"'"'existe pas."' "staged, --root"
+if [ $wine = 0 ]; then
+  # Without the root, Linux cannot look on drive D:.
+  run --strict "$staged"
+  expect_status 1 "staged, no --root, --strict"
+  expect_text 'warning [absolute-target]: Action: the target "D:\absent.exe" is not checked here: drive D: is not mapped here (give --root D=FOLDER)' "staged, no --root"
+  expect_text "Result: 0 errors, 2 warnings: --strict counts the warnings as errors" "staged, no --root"
+fi
+
 # --- no configuration, and usage errors --------------------------------------
 run "$work"
 expect_status 1 "folder without start.ini"
