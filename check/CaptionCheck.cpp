@@ -1,10 +1,9 @@
 #include "check/CaptionCheck.h"
 
+#include "check/Quoted.h"
 #include "launch/MenuLayout.h"
 
 namespace {
-
-std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
 
 std::wstring FontText(const LabelFont& font) {
   return font.face + (font.bold ? L" bold " : L" ") + std::to_wstring(font.sizePt) + L" points";

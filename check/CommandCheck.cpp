@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "check/Quoted.h"
 #include "launch/AddBackslash.h"
 #include "launch/CommandSplit.h"
 #include "launch/LaunchRules.h"
@@ -12,8 +13,6 @@ namespace {
 
 // What the shell answers for a file that is not there (SE_ERR_FNF).
 constexpr std::intptr_t kShellFileNotFound = 2;
-
-std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
 
 std::vector<std::wstring> Words(const std::wstring& s) {
   std::vector<std::wstring> words;

@@ -5,6 +5,7 @@
 
 #include "check/CaptionCheck.h"
 #include "check/CommandCheck.h"
+#include "check/Quoted.h"
 #include "check/SkinCheck.h"
 #include "launch/MenuKeys.h"
 #include "platform/IntegerReader.h"
@@ -13,8 +14,6 @@
 namespace {
 
 const std::wstring kEntryPrefix = menu::kEntryPrefix;
-
-std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
 
 // Entry numbers 1..count that have a [Programme_N] section. The launcher
 // writes N in decimal without leading zeros, so "Programme_01" is not entry 1.

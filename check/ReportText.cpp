@@ -1,8 +1,9 @@
 #include "check/ReportText.h"
 
+#include "check/Quoted.h"
+
 namespace {
 
-std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
 std::wstring OrNone(const std::wstring& s) { return s.empty() ? L"(none)" : s; }
 
 std::wstring EncodingText(const MenuReport& r) {

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "check/Quoted.h"
 #include "launch/MenuKeys.h"
 #include "launch/MenuLayout.h"
 #include "platform/BmpInfo.h"
 
 namespace {
-
-std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
 
 std::wstring Size(int width, int height) { return std::to_wstring(width) + L" x " + std::to_wstring(height); }
 

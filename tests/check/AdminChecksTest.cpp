@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckFixtures.h"
 #include "FakeProbe.h"
 #include "check/CheckCommand.h"
 #include "check/MenuCheck.h"
@@ -13,35 +14,8 @@
 
 namespace {
 
-using Codes = std::vector<std::string>;
-
 const std::wstring kFolder = L"D:\\menu\\";
 const std::wstring kIni = kFolder + L"start.ini";
-
-Codes CodesOf(const std::vector<Finding>& findings) {
-  Codes codes;
-  for (const Finding& f : findings) codes.push_back(f.code);
-  std::sort(codes.begin(), codes.end());
-  return codes;
-}
-
-// A 24-bit BMP of `width` x `height` (pixels all zero).
-std::string Bmp(int width, int height) {
-  const std::size_t stride = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
-  std::string b(54 + stride * static_cast<std::size_t>(height), '\0');
-  auto put32 = [&](std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
-  };
-  b[0] = 'B', b[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<std::uint32_t>(width));
-  put32(22, static_cast<std::uint32_t>(height));
-  b[26] = 1;
-  b[28] = 24;
-  return b;
-}
 
 // `count` entries opening x.exe, which is there.
 std::string Entries(int count) {

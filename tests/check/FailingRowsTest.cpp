@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckFixtures.h"
 #include "FakeProbe.h"
 #include "check/CheckCommand.h"
 #include "check/MenuCheck.h"
@@ -15,15 +16,6 @@
 #include "check/ReportText.h"
 
 namespace {
-
-using Codes = std::vector<std::string>;
-
-Codes CodesOf(const std::vector<Finding>& findings) {
-  Codes codes;
-  for (const Finding& f : findings) codes.push_back(f.code);
-  std::sort(codes.begin(), codes.end());
-  return codes;
-}
 
 std::string Ini(const std::wstring& action, const std::wstring& action64 = L"") {
   std::wstring text = L"[Application]\r\nNbProgs=1\r\n[Programme_1]\r\nTitre=Un\r\nAction=" + action + L"\r\n";

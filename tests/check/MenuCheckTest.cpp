@@ -12,39 +12,13 @@
 #include "check/MenuCheck.h"
 #include "check/ReportJson.h"
 #include "check/ReportText.h"
+#include "CheckFixtures.h"
 #include "FakeProbe.h"
 
 namespace {
 
 const std::wstring kFolder = L"D:\\menu\\";
 const std::wstring kIni = kFolder + L"start.ini";
-
-// A 24-bit bottom-up BMP of `width` x `height` (pixels all zero).
-std::string Bmp(int width, int height, int bits = 24) {
-  const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-  std::string b(54 + stride * static_cast<std::size_t>(height), '\0');
-  auto put32 = [&](std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
-  };
-  b[0] = 'B', b[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<std::uint32_t>(width));
-  put32(22, static_cast<std::uint32_t>(height));
-  b[26] = 1;
-  b[28] = static_cast<char>(bits);
-  return b;
-}
-
-std::vector<std::string> Codes(const std::vector<Finding>& findings) {
-  std::vector<std::string> codes;
-  for (const Finding& f : findings) codes.push_back(f.code);
-  std::sort(codes.begin(), codes.end());
-  return codes;
-}
-
-using Codes_ = std::vector<std::string>;
 
 // A configuration in Windows-1252 (no byte-order mark, "é" as 0xE9) with
 // one trap per entry.
@@ -87,7 +61,7 @@ protected:
 TEST_F(TrapMenu, EachEntryHasItsTrap) {
   const struct {
     int number;
-    Codes_ warnings, errors;
+    Codes warnings, errors;
   } expected[] = {
       {1, {}, {}},
       {2, {"blank-in-target"}, {"target-missing"}},  // checked on "Mes" only
@@ -109,11 +83,11 @@ TEST_F(TrapMenu, EachEntryHasItsTrap) {
   for (const auto& e : expected) {
     const EntryReport& entry = report.entries[e.number - 1];
     EXPECT_EQ(entry.number, e.number);
-    EXPECT_EQ(Codes(entry.warnings), e.warnings) << "entry " << e.number;
-    EXPECT_EQ(Codes(entry.errors), e.errors) << "entry " << e.number;
+    EXPECT_EQ(CodesOf(entry.warnings), e.warnings) << "entry " << e.number;
+    EXPECT_EQ(CodesOf(entry.errors), e.errors) << "entry " << e.number;
   }
-  EXPECT_EQ(Codes(report.warnings),
-            (Codes_{"encoding-guessed", "more-than-ten", "sections-missing", "skin-not-24-bit"}));
+  EXPECT_EQ(CodesOf(report.warnings),
+            (Codes{"encoding-guessed", "more-than-ten", "sections-missing", "skin-not-24-bit"}));
   EXPECT_TRUE(report.errors.empty());
   EXPECT_TRUE(report.HasErrors());
 }
@@ -255,7 +229,7 @@ TEST(MenuCheck, CountThatGivesNoEntries) {
     FakeProbe probe{kFolder};
     probe.File(kIni, std::string("[Application]\r\n") + c.line + "[Programme_1]\r\nAction=x.exe\r\n");
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
-    EXPECT_EQ(Codes(report.errors), Codes_{c.error}) << c.line;
+    EXPECT_EQ(CodesOf(report.errors), Codes{c.error}) << c.line;
     EXPECT_TRUE(report.entries.empty()) << c.line;
     EXPECT_NE(report.errors[0].message.find(L"Programme_0"), std::wstring::npos) << c.line;
   }
@@ -268,7 +242,7 @@ TEST(MenuCheck, HugeCountIsListedUpToALimit) {
   const MenuReport report = CheckMenu(probe, kIni, kFolder);
   EXPECT_EQ(report.count, 0x7FFFFFFF);
   EXPECT_EQ(report.entries.size(), static_cast<std::size_t>(kListedEntries));
-  EXPECT_EQ(Codes(report.warnings), (Codes_{"count-capped", "more-than-ten", "sections-missing"}));
+  EXPECT_EQ(CodesOf(report.warnings), (Codes{"count-capped", "more-than-ten", "sections-missing"}));
   EXPECT_TRUE(report.entries[0].warnings.empty());
 }
 
@@ -289,7 +263,7 @@ TEST(MenuCheck, ConfigurationFileProblems) {
     c.setUp(probe);
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     EXPECT_FALSE(report.read) << c.what;
-    EXPECT_EQ(Codes(report.errors), Codes_{c.error}) << c.what;
+    EXPECT_EQ(CodesOf(report.errors), Codes{c.error}) << c.what;
     EXPECT_EQ(RunCheck({kIni}, probe, L'\\').status, 1) << c.what;
   }
 }
@@ -325,7 +299,7 @@ TEST(MenuCheck, SkinsThatWillNotLoad) {
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     ASSERT_TRUE(report.skin.has_value()) << c.what;
     EXPECT_EQ(report.skin->usable, c.warning == nullptr) << c.what;
-    EXPECT_EQ(Codes(report.warnings), c.warning ? Codes_{c.warning} : Codes_{}) << c.what;
+    EXPECT_EQ(CodesOf(report.warnings), c.warning ? Codes{c.warning} : Codes{}) << c.what;
     EXPECT_FALSE(report.HasErrors()) << c.what << ": the menu still starts, with the built-in artwork";
   }
 }
@@ -349,7 +323,7 @@ TEST(MenuCheck, EncodingThatWasGuessed) {
     probe.File(kIni, c.bytes);
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     EXPECT_EQ(report.encoding, c.encoding) << c.what;
-    const Codes_ warnings = Codes(report.warnings);
+    const Codes warnings = CodesOf(report.warnings);
     const bool guessed = std::find(warnings.begin(), warnings.end(), "encoding-guessed") != warnings.end();
     EXPECT_EQ(guessed, c.guessed) << c.what;
     EXPECT_EQ(report.title, std::string(c.what) == "ASCII" ? L"Menu" : L"Men\u00fa") << c.what;

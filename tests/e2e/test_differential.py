@@ -1,4 +1,4 @@
-"""launcher-check against the launcher itself: each row of a table is launched
+"""launcher-check against the launcher itself. Each row of a table is launched
 unattended by the real launcher.exe (`launcher.exe diff-a.ini N`) and checked
 by launcher-check on the same folder. The checker reports an error for a row
 exactly when the launch fails, and both name the same target and method.
@@ -7,7 +7,13 @@ A launch fails when the launcher ends with a code other than 0, or when it
 ends with 0 and nothing was started. The Wine prefix runs 64-bit Windows, so
 an entry's 64-bit command is the one compared. Documents and web addresses
 open in the probe (handlers registered for them), as they would in a viewer
-or a browser on a real machine."""
+or a browser on a real machine.
+
+The caption widths the checker measures are the ones the window draws: a
+caption that fits at rest but not under the pointer is drawn whole at rest,
+as wide as measured, and clipped at both ends of its row when pointed at."""
+
+import re
 
 import json
 import os
@@ -21,6 +27,9 @@ import harness as h  # noqa: E402
 
 SESSION = None
 FOLDER = r"C:\diff"
+# 64 characters: a little narrower than the row at rest with the fonts of Wine's prefix
+# (DejaVu Sans standing in for Trebuchet MS), wider under the pointer.
+WIDE_CAPTION = "Installer la suite bureautique complète avec tous ses modules op"
 PROGRAM_FILES = r"C:\Program Files\Pelorin Diff"
 HANDLER = r"C:\handler\probe.exe"
 
@@ -154,13 +163,17 @@ class Differential(unittest.TestCase):
                 self.assertEqual(starts, None if exists is None else started)
                 if started:
                     record = records[0]
+                    # The script's target runs in the folder the launcher was started from (C:\windows
+                    # here); what the shell opens gets the launcher folder.
                     if method == "script":
                         self.assertEqual(record["exe"], launched)
                         self.assertTrue(record["scripts"], "started without the script")
+                        self.assertEqual(record["cwd"].rstrip("\\").lower(), r"c:\windows")
                     else:
                         # The handler is given what the shell opens.
                         self.assertEqual(record["exe"], HANDLER)
                         self.assertEqual(record["argv"][1], launched)
+                        self.assertEqual(record["cwd"].rstrip("\\"), FOLDER)
                 elif code == h.EXIT_TARGET_MISSING:
                     folder = reports[menu]["launcher_folder"]
                     self.assertEqual(message, f"Le fichier [{folder}{checked}] n'existe pas.")
@@ -175,6 +188,48 @@ class Differential(unittest.TestCase):
                     self.assertEqual({f: native[f] for f in fields}, {f: entry[f] for f in fields})
                     self.assertEqual(sorted(e["code"] for e in native["errors"]),
                                      sorted(e["code"] for e in entry["errors"]))
+
+    def test_a_caption_is_as_wide_as_measured(self):
+        s = SESSION
+        s.write_file(FOLDER + r"\caption.ini", h.ini_bytes(h.menu_ini(
+            [{"Titre": WIDE_CAPTION, "Action": r"setup\setup.exe /S"}, {"Titre": "Court", "Action": "probe.exe"}])))
+        result = s.run([h.CONFIG.checker, FOLDER + r"\caption.ini"], timeout=60)
+        report = result.stdout.decode("utf-8")
+        found = re.search(r"warning \[caption-too-wide\]: Titre \"[^\"]+\" fits at rest \((\d+) pixels\) but is "
+                          r"(\d+) pixels wide under the pointer.*\(measured with ", report)
+        self.assertIsNotNone(found, report)
+        at_rest = int(found.group(1))
+
+        def ink(image, colour_test):
+            """(first, last) column of row 1 holding the text's pixels, in client x."""
+            columns = [x for x in range(x0 + 24, x0 + 625)
+                       if any(colour_test(image.pixel(x, y)) for y in range(y0 + 288, y0 + 310))]
+            return (columns[0] - x0, columns[-1] - x0) if columns else None
+
+        run = s.start_launcher(FOLDER, ["caption.ini"])
+        try:
+            window = s.main_window(timeout=30)
+            x0, y0 = window["rect"][0], window["rect"][1]
+            s.move(x0 + 324, y0 + 258)
+            # The text and its smoothing into the panel: bluish and darker than the panel (the screen
+            # behind a window not drawn yet is black).
+            dark = lambda c: c[2] >= 100 and sum(c) < sum(h.PANEL) - 60
+            image = s.wait_screen(lambda im: im.pixel(x0 + 40, y0 + 258) == h.PANEL and ink(im, dark) is not None, 10,
+                                  what="row 1 drawn", save_as="caption-rest")
+            first, last = ink(image, dark)
+            # DrawText's width holds the letters' side bearings, the pixels do not.
+            self.assertLessEqual(abs((last - first + 1) - at_rest), 4, (first, last, at_rest))
+            self.assertGreater(first, 24, "drawn whole at rest")
+            s.move(x0 + 324, y0 + 299)
+            light = lambda c: c != h.PANEL and sum(c) > sum(h.PANEL) + 60
+            image = s.wait_screen(lambda im: (ink(im, light) or (99, 0))[0] <= 26, 10, what="row 1 under the pointer",
+                                  save_as="caption-hot")
+            first, last = ink(image, light)
+            self.assertGreaterEqual(last, 622, "clipped at the right end as well")
+            self.assertEqual(s.winspy("close")[0], 0)
+            self.assertEqual(run.wait(15), h.EXIT_OK, run.log())
+        finally:
+            run.stop()
 
 
 if __name__ == "__main__":
