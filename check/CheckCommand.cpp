@@ -68,6 +68,8 @@ CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, w
   }
   if (paths.size() != 1 || paths[0].empty()) return Usage(L"give one menu folder or configuration file");
 
+  // Full paths both, so that a menu given as "cdroot" lies under a root given as "D=cdroot".
+  for (DriveRoot& root : system.roots) root.folder = probe.FullPath(root.folder);
   const std::wstring menu = probe.FullPath(paths[0]);
   const MenuLocation where = LocateMenu(menu, probe.IsFolder(menu), separator);
   const MenuReport report = CheckMenu(probe, where.file, where.folder, system);

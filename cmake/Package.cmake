@@ -1,7 +1,7 @@
 # The release: `cmake --build <dir> --target package`.
 # Windows: pelorin-menu-<version>-win32.zip, whose folder is a ready menu:
-# launcher.exe with the example start.ini and the targets it names,
-# launcher-check.exe and the README.
+# launcher.exe with the example start.ini and the targets it names, an
+# autorun.inf for a DVD, launcher-check.exe and the README.
 # Linux: pelorin-menu-<version>-linux-<processor>.tar.gz, launcher-check for
 # the build machine and the README; made only by builds without the
 # sanitizers (the test build keeps them, and its launcher-check with them).
@@ -14,7 +14,8 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 if(WIN32)
   install(TARGETS launcher launcher-check RUNTIME DESTINATION .)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION .)
-  install(FILES ${CMAKE_SOURCE_DIR}/examples/start.ini ${CMAKE_SOURCE_DIR}/examples/skin-example.ini DESTINATION .)
+  install(FILES ${CMAKE_SOURCE_DIR}/examples/start.ini ${CMAKE_SOURCE_DIR}/examples/skin-example.ini
+    ${CMAKE_SOURCE_DIR}/examples/autorun.inf DESTINATION .)
   install(FILES ${CMAKE_SOURCE_DIR}/examples/skins/sombre.bmp DESTINATION skins)
   install(FILES ${CMAKE_SOURCE_DIR}/examples/docs/guide.html DESTINATION docs)
   install(PROGRAMS $<TARGET_FILE:demo_setup> DESTINATION demo RENAME setup.exe)

@@ -24,6 +24,7 @@ cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
+echo "launcher-check --strict on it: $(wine "$build/launcher-check.exe" --strict "$build/example" </dev/null | tail -n 1)"
 
 cd "$build/example"
 if [ -n "${DISPLAY:-}" ]; then

@@ -14,7 +14,7 @@ import harness as h  # noqa: E402
 
 SESSION = None
 FOLDER = r"C:\Pelorin"
-CONTENTS = ["launcher.exe", "launcher-check.exe", "README.md", "start.ini", "skin-example.ini",
+CONTENTS = ["launcher.exe", "launcher-check.exe", "README.md", "start.ini", "skin-example.ini", "autorun.inf",
             "demo/setup.exe", "docs/guide.html", "skins/sombre.bmp"]
 
 
