@@ -10,6 +10,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include "check/win32/GdiTextMeasure.h"
 #include "check/win32/Win32FileProbe.h"
 
 namespace {
@@ -34,7 +35,9 @@ void Write(DWORD which, const std::wstring& text) {
 int wmain(int argc, wchar_t** argv) {
   const std::vector<std::wstring> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   Win32FileProbe probe;
-  const CheckOutput result = RunCheck(args, probe, L'\\');
+  GdiTextMeasure measure;
+  // Drive and network paths are this system's own: they are looked up as they are.
+  const CheckOutput result = RunCheck(args, probe, L'\\', CheckOptions{{}, true, &measure});
   Write(STD_OUTPUT_HANDLE, result.out);
   Write(STD_ERROR_HANDLE, result.err);
   return result.status;

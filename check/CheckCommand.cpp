@@ -1,6 +1,7 @@
 #include "check/CheckCommand.h"
 
-#include "check/MenuCheck.h"
+#include <optional>
+
 #include "check/ReportJson.h"
 #include "check/ReportText.h"
 #include "Version.h"
@@ -8,38 +9,69 @@
 namespace {
 
 const wchar_t kUsage[] =
-    L"Usage: launcher-check [--json] <menu folder | configuration file>\n"
+    L"Usage: launcher-check [--json] [--strict] [--root DRIVE=FOLDER]... <menu folder | configuration file>\n"
     L"       launcher-check --version\n"
     L"Checks a menu before it is burnt: what the launcher will do with each entry, and the traps.\n"
     L"A folder means its start.ini; a file's folder is the launcher folder.\n"
-    L"  --json  one JSON document instead of the text report\n"
-    L"Exit status: 0 no error (warnings allowed), 1 an error, 2 a usage error.\n";
+    L"  --json               one JSON document instead of the text report\n"
+    L"  --strict             warnings count as errors\n"
+    L"  --root D=FOLDER      drive D: of the machine that runs the menu is FOLDER here: paths on D:\n"
+    L"                       are checked in FOLDER, and a menu under FOLDER sees its folder as D:\\...\n"
+    L"Exit status: 0 the menu passes, 1 an error (or, with --strict, a warning), 2 a usage error.\n";
+
+CheckOutput Usage(const std::wstring& problem) { return {2, L"", L"launcher-check: " + problem + L"\n" + kUsage}; }
+
+// "D=FOLDER": the drive letter (either case) and the folder, given a
+// separator at its end.
+std::optional<DriveRoot> ParseRoot(const std::wstring& text, wchar_t separator) {
+  if (text.size() < 3 || text[1] != L'=') return std::nullopt;
+  wchar_t letter = text[0];
+  if (letter >= L'a' && letter <= L'z') letter = static_cast<wchar_t>(letter - 0x20);
+  if (letter < L'A' || letter > L'Z') return std::nullopt;
+  std::wstring folder = text.substr(2);
+  if (folder.back() != L'/' && folder.back() != L'\\') folder += separator;
+  return DriveRoot{letter, folder};
+}
 
 }  // namespace
 
-CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, wchar_t separator) {
-  bool json = false;
+CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, wchar_t separator, CheckOptions system) {
+  bool json = false, strict = false;
   std::vector<std::wstring> paths;
   bool optionsOver = false;
-  for (const std::wstring& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::wstring& arg = args[i];
     if (!optionsOver && arg == L"--") {
       optionsOver = true;
     } else if (!optionsOver && arg == L"--json") {
       json = true;
+    } else if (!optionsOver && arg == L"--strict") {
+      strict = true;
+    } else if (!optionsOver && (arg == L"--root" || arg.rfind(L"--root=", 0) == 0)) {
+      const bool joined = arg != L"--root";
+      if (!joined && i + 1 == args.size()) return Usage(L"--root needs DRIVE=FOLDER");
+      const std::wstring value = joined ? arg.substr(7) : args[++i];
+      const std::optional<DriveRoot> root = ParseRoot(value, separator);
+      if (!root) return Usage(L"--root " + value + L": give a drive letter and a folder, as D=FOLDER");
+      for (const DriveRoot& earlier : system.roots)
+        if (earlier.letter == root->letter) return Usage(L"--root: drive " + std::wstring(1, root->letter) + L": is given twice");
+      system.roots.push_back(*root);
     } else if (!optionsOver && arg == L"--version") {
       return {0, L"launcher-check " LAUNCHER_VERSION_WIDE L"\n", L""};
     } else if (!optionsOver && (arg == L"--help" || arg == L"-h" || arg == L"/?")) {
       return {0, kUsage, L""};
     } else if (!optionsOver && arg.size() > 1 && arg[0] == L'-') {
-      return {2, L"", L"launcher-check: unknown option " + arg + L"\n" + kUsage};
+      return Usage(L"unknown option " + arg);
     } else {
       paths.push_back(arg);
     }
   }
-  if (paths.size() != 1 || paths[0].empty())
-    return {2, L"", std::wstring(L"launcher-check: give one menu folder or configuration file\n") + kUsage};
+  if (paths.size() != 1 || paths[0].empty()) return Usage(L"give one menu folder or configuration file");
 
-  const MenuLocation where = LocateMenu(paths[0], probe.IsFolder(paths[0]), separator);
-  const MenuReport report = CheckMenu(probe, where.file, where.folder);
-  return {report.HasErrors() ? 1 : 0, json ? ReportJson(report) : ReportText(report), L""};
+  // Full paths both, so that a menu given as "cdroot" lies under a root given as "D=cdroot".
+  for (DriveRoot& root : system.roots) root.folder = probe.FullPath(root.folder);
+  const std::wstring menu = probe.FullPath(paths[0]);
+  const MenuLocation where = LocateMenu(menu, probe.IsFolder(menu), separator);
+  const MenuReport report = CheckMenu(probe, where.file, where.folder, system);
+  return {report.Passes(strict) ? 0 : 1, json ? ReportJson(report, strict) : ReportText(report, strict), L""};
 }

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "check/FileProbe.h"
+#include "check/MenuCheck.h"
 
 struct CheckOutput {
-  int status = 0;  // 0 no error, 1 an error in the menu, 2 a usage error
+  int status = 0;  // 0 the menu passes, 1 it does not, 2 a usage error
   std::wstring out, err;
 };
 
 // `args` without the program name. `separator` is the system's folder
-// separator, appended to a menu folder given without one.
-CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, wchar_t separator);
+// separator, appended to a menu folder given without one. `system` says what
+// the system offers (drive paths, the labels' font); the roots come from
+// the arguments.
+CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, wchar_t separator,
+                     CheckOptions system = {});

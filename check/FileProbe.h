@@ -24,6 +24,9 @@ public:
   virtual FoundKind Find(const std::wstring& path) = 0;
   // For the checker's own argument (a menu folder or a configuration file).
   virtual bool IsFolder(const std::wstring& path) = 0;
+  // The argument as a full path: the launcher's folder always is one, and
+  // the 255-character cuts count all of it.
+  virtual std::wstring FullPath(const std::wstring& path) = 0;
   // The first `limit` bytes of the file, or nothing when it cannot be read.
   virtual std::optional<std::string> ReadBytes(const std::wstring& path, std::size_t limit) = 0;
 };

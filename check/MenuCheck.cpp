@@ -3,140 +3,17 @@
 #include <algorithm>
 #include <set>
 
-#include "launch/CommandSplit.h"
-#include "launch/LaunchRules.h"
+#include "check/CaptionCheck.h"
+#include "check/CommandCheck.h"
+#include "check/Quoted.h"
+#include "check/SkinCheck.h"
 #include "launch/MenuKeys.h"
-#include "platform/BmpInfo.h"
 #include "platform/IntegerReader.h"
-#include "platform/Paths.h"
 #include "platform/Text.h"
 
 namespace {
 
 const std::wstring kEntryPrefix = menu::kEntryPrefix;
-
-std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
-
-std::vector<std::wstring> Words(const std::wstring& s) {
-  std::vector<std::wstring> words;
-  std::size_t at = 0;
-  while (at < s.size()) {
-    const std::size_t blank = s.find(L' ', at);
-    const std::size_t end = blank == std::wstring::npos ? s.size() : blank;
-    if (end > at) words.push_back(s.substr(at, end - at));
-    at = end + 1;
-  }
-  return words;
-}
-
-bool IsSwitch(const std::wstring& word) { return !word.empty() && (word[0] == L'/' || word[0] == L'-'); }
-
-// A drive, UNC or rooted path: the launcher's folder plays no part, and what
-// it names depends on the machine that runs the menu.
-bool IsAbsolute(const std::wstring& path) {
-  if (path.size() >= 2 && path[1] == L':') return true;
-  return !path.empty() && (path[0] == L'\\' || path[0] == L'/');
-}
-
-TargetState StateOf(FoundKind found) {
-  switch (found) {
-    case FoundKind::File: return TargetState::Found;
-    case FoundKind::Folder: return TargetState::Folder;
-    case FoundKind::FileOutsideDates: return TargetState::OutsideDates;
-    case FoundKind::Nothing: break;
-  }
-  return TargetState::Missing;
-}
-
-// What the launcher does with `command`: its split, its existence test
-// against the launcher folder, and the choice between script and shell.
-// `droppedQuotes`: the reader dropped a pair of double quotes around it.
-CommandReport AnalyzeCommand(IFileProbe& probe, const std::wstring& folder, const std::wstring& command,
-                             bool droppedQuotes) {
-  CommandReport r;
-  r.command = command;
-  const SplitCommand split = SplitEntryCommand(command, droppedQuotes);
-  r.target = split.target;
-  r.parameters = split.parameters;
-  r.quoted = split.quoted;
-  r.web = IsWebAddress(r.target);
-  if (!r.web) {
-    r.checked = ExistenceCandidate(r.target, r.quoted);
-    r.absolute = IsAbsolute(r.checked);
-    if (!command.empty() && !r.absolute) r.state = StateOf(probe.Find(folder + r.checked));
-  }
-  // Where the current directory is unknown, a relative target is found in
-  // the launcher folder or not at all.
-  r.launched = LaunchedTarget(r.target, folder, [&](const std::wstring& path) {
-    return path.rfind(folder, 0) == 0 && probe.Find(path) == FoundKind::File;
-  });
-  r.method = MethodFor(r.launched, r.web);
-  return r;
-}
-
-// The traps of one command; `key` is "Action" or "Action64".
-void JudgeCommand(const CommandReport& r, const std::wstring& key, EntryReport& entry) {
-  auto warn = [&](const char* code, const std::wstring& message) { entry.warnings.push_back({code, key + L": " + message}); };
-  auto fail = [&](const char* code, const std::wstring& message) { entry.errors.push_back({code, key + L": " + message}); };
-
-  if (r.command.empty()) {
-    warn("empty-action", L"empty: a click shows the missing-file message and starts nothing");
-    return;
-  }
-  if (!r.quoted && !r.command.empty() && r.command[0] == L'"')
-    warn("unclosed-quote", L"the opening double quote has no closing one, so the launcher splits the command at "
-                           L"its last blank");
-  if (!r.quoted && !r.web) {
-    const std::vector<std::wstring> words = Words(r.target);
-    std::wstring pathRest, switches;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      if (IsSwitch(words[i]) || !switches.empty())
-        switches += (switches.empty() ? L"" : L" ") + words[i];
-      else
-        pathRest += L" " + words[i];
-    }
-    if (!pathRest.empty())
-      warn("blank-in-target", L"the target " + Quoted(r.target) + L" holds a blank, but the launcher checks only " +
-                                  Quoted(r.checked) + L"; write the path in double quotes");
-    else if (words.size() <= 1 && !r.parameters.empty() && !IsSwitch(r.parameters) &&
-             r.parameters.find(L'\\') != std::wstring::npos)
-      // "C:\Program Files\App\app.exe": one blank, so the path's end became the parameters.
-      warn("blank-in-target", L"the command looks like a path with a blank: the launcher cuts it into the target " +
-                                  Quoted(r.target) + L" and the parameters " + Quoted(r.parameters) +
-                                  L"; write the path in double quotes");
-    if (!switches.empty())
-      warn("several-switches", L"only " + Quoted(r.parameters) + L" becomes the parameters; " + Quoted(switches) +
-                                   L" stays in the target " + Quoted(r.target) +
-                                   (r.method == LaunchMethod::Shell ? L", and the shell, not the script, gets it" : L"") +
-                                   L"; write the target in double quotes, followed by all its switches");
-  }
-  if (r.target.size() > kBufferLength)
-    warn("target-too-long", L"the target is " + std::to_wstring(r.target.size()) +
-                                L" characters long; the launcher keeps only its first 255");
-  if (r.parameters.size() > kBufferLength)
-    warn("parameters-too-long", L"the parameters are " + std::to_wstring(r.parameters.size()) +
-                                    L" characters long; the launcher keeps only their first 255");
-  if (r.absolute)
-    warn("absolute-target", L"the target " + Quoted(r.checked) +
-                                L" is an absolute path: not checked here, it depends on the machine that runs the menu");
-
-  const std::wstring where = Quoted(r.checked) + L" in the launcher folder";
-  switch (r.state) {
-    case TargetState::Missing:
-      fail("target-missing", L"no file " + where + L": a click shows the missing-file message");
-      break;
-    case TargetState::Folder:
-      fail("target-is-folder", where + L" is a folder, not a file: a click shows the missing-file message");
-      break;
-    case TargetState::OutsideDates:
-      fail("target-date", where + L" has a last-write date outside 1980..2107, which the launcher's file test "
-                                  L"refuses: a click shows the missing-file message");
-      break;
-    case TargetState::Found:
-    case TargetState::NotChecked:
-      break;
-  }
-}
 
 // Entry numbers 1..count that have a [Programme_N] section. The launcher
 // writes N in decimal without leading zeros, so "Programme_01" is not entry 1.
@@ -188,7 +65,7 @@ void CheckCount(const ProfileText& profile, MenuReport& report) {
                                                        std::to_wstring(count) + L"] are present"});
 }
 
-EntryReport CheckEntry(IFileProbe& probe, const ProfileText& profile, const std::wstring& folder, int number,
+EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileText& profile, int number,
                        bool sectionPresent) {
   EntryReport e;
   e.number = number;
@@ -201,59 +78,33 @@ EntryReport CheckEntry(IFileProbe& probe, const ProfileText& profile, const std:
   e.action64 = profile.Value(section, menu::kAction64).value_or(L"");
 
   if (!sectionPresent) e.warnings.push_back({"no-section", L"there is no section [" + section + L"]"});
-  if (!e.hasRow)
-    e.warnings.push_back({"no-row", L"entry " + std::to_wstring(number) + L" has no row: it cannot be started"});
-
-  e.command32 = AnalyzeCommand(probe, folder, e.action, profile.DroppedDoubleQuotes(section, menu::kAction));
-  JudgeCommand(e.command32, L"Action", e);
-  if (e.action64.empty()) {
-    e.command64 = e.command32;
-  } else {
-    e.command64 = AnalyzeCommand(probe, folder, e.action64, profile.DroppedDoubleQuotes(section, menu::kAction64));
-    JudgeCommand(e.command64, L"Action64", e);
+  e.command32 = AnalyzeCommand(probe, paths, e.action, profile.DroppedDoubleQuotes(section, menu::kAction));
+  e.command64 = e.action64.empty()
+                    ? e.command32
+                    : AnalyzeCommand(probe, paths, e.action64, profile.DroppedDoubleQuotes(section, menu::kAction64));
+  // An entry without a row is never started: what its commands would do does not matter.
+  if (!e.hasRow) {
+    e.warnings.push_back({"no-row", L"entry " + std::to_wstring(number) +
+                                        L" has no row: it cannot be started, and its commands are not judged"});
+    return e;
   }
+  e.judged = true;
+  JudgeCommand(e.command32, L"Action", !e.action64.empty(), paths, e);
+  if (!e.action64.empty()) JudgeCommand(e.command64, L"Action64", false, paths, e);
   return e;
 }
 
-void CheckSkin(IFileProbe& probe, const ProfileText& profile, MenuReport& report) {
-  const std::wstring value = profile.Value(menu::kApplication, menu::kSkin).value_or(L"");
-  if (value.empty()) return;
-  SkinReport skin;
-  skin.value = value;
-  const std::wstring path = report.folder + value;
-  const std::wstring fallback = L": the built-in artwork is shown instead";
-  auto warn = [&](const char* code, const std::wstring& why) {
-    report.warnings.push_back({code, L"skin " + Quoted(value) + L" " + why + fallback});
-  };
-
-  const FoundKind found = probe.Find(path);
-  if (found == FoundKind::Nothing || found == FoundKind::Folder) {
-    warn("skin-missing", found == FoundKind::Folder ? L"is a folder" : L"is not in the launcher folder");
-  } else if (const std::optional<std::string> bytes = probe.ReadBytes(path, kReadLimit); !bytes) {
-    warn("skin-unreadable", L"cannot be read");
-  } else {
-    const std::optional<BmpInfo> info = ReadBmpInfo(*bytes);
-    if (info) {
-      skin.width = info->width;
-      skin.height = info->height < 0 && info->height > INT32_MIN ? -info->height : info->height;
-    }
-    const std::wstring size = std::to_wstring(skin.width) + L" x " + std::to_wstring(skin.height);
-    switch (JudgeSkin(*bytes)) {
-      case SkinVerdict::Usable: skin.usable = true; break;
-      case SkinVerdict::NotBmp: warn("skin-not-bmp", L"is not a BMP file"); break;
-      case SkinVerdict::NotUncompressed24Bit:
-        warn("skin-not-24-bit", L"is a " + std::to_wstring(info->bitsPerPixel) + L"-bit" +
-                                    (info->compression != 0 ? L" compressed" : L"") +
-                                    L" bitmap, not an uncompressed 24-bit one");
-        break;
-      case SkinVerdict::BadSize: warn("skin-bad-size", L"has no usable size (" + size + L")"); break;
-      case SkinVerdict::TooBig:
-        warn("skin-too-big", L"is " + size + L" pixels, more than " + std::to_wstring(kMaxSkinSide) + L" a side");
-        break;
-      case SkinVerdict::Truncated: warn("skin-truncated", L"is cut short: its pixels are not all in the file"); break;
-    }
+// Sections and keys that are never read: the first of a name counts.
+void CheckDuplicates(const ProfileText& profile, MenuReport& report) {
+  for (const ProfileText::Duplicate& d : profile.Duplicates()) {
+    const std::wstring lines = L" at line " + std::to_wstring(d.line) + L" is not read: the first, at line " +
+                               std::to_wstring(d.firstLine) + L", counts";
+    if (d.key.empty())
+      report.warnings.push_back({"duplicate-section", L"section [" + d.section + L"]" + lines + L", and the keys of the "
+                                                      L"second are never seen"});
+    else
+      report.warnings.push_back({"duplicate-key", L"key " + d.key + L" of [" + d.section + L"]" + lines});
   }
-  report.skin = skin;
 }
 
 }  // namespace
@@ -272,10 +123,13 @@ std::size_t MenuReport::WarningCount() const {
   return n;
 }
 
-MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wstring& folder) {
+MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wstring& folder,
+                     const CheckOptions& options) {
+  const PathMap paths(options.roots, options.drivePaths, folder);
   MenuReport report;
   report.file = file;
   report.folder = folder;
+  report.launcherFolder = paths.LauncherFolder();
 
   switch (probe.Find(file)) {
     case FoundKind::Nothing:
@@ -307,16 +161,19 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
                                                    L"launcher uses the ANSI code page of the machine that runs it"});
 
   const ProfileText profile = ProfileText::Parse(DecodeProfileBytes(*bytes, report.encoding));
+  CheckDuplicates(profile, report);
   report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(menu::kDefaultTitle);
-  CheckSkin(probe, profile, report);
   CheckCount(profile, report);
+  CheckSkin(probe, paths, profile, report);
 
   if (report.count && *report.count > 0) {
     const std::int32_t listed = std::min(*report.count, static_cast<std::int32_t>(kListedEntries));
     const std::set<std::int32_t> present = PresentEntries(profile, listed);
     for (std::int32_t n = 1; n <= listed; ++n)
-      report.entries.push_back(CheckEntry(probe, profile, folder, n, present.count(n) != 0));
+      report.entries.push_back(CheckEntry(probe, paths, profile, n, present.count(n) != 0));
   }
+  EstimatedTextMeasure estimate;
+  CheckCaptions(options.measure ? *options.measure : estimate, report);
   return report;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "check/FileProbe.h"
+#include "check/PathMap.h"
+#include "check/TextMeasure.h"
 #include "launch/LaunchRules.h"
 #include "platform/ProfileDecoder.h"
 
@@ -18,12 +20,21 @@ struct Finding {
   std::wstring message;
 };
 
+// The launcher's existence test on a command.
 enum class TargetState {
   Found,
-  Missing,
+  Missing,       // the test fails: a click shows the missing-file message
   Folder,
   OutsideDates,  // there, but with a last-write date the launcher's test refuses
-  NotChecked,    // a web address, an absolute path or an empty command
+  NotChecked,    // a web address (never tested), or a path the checker cannot reach
+};
+
+// What the start finds once the test has passed: the script or the shell is
+// handed the launched target, which must be there too.
+enum class StartState {
+  Starts,
+  Missing,  // nothing is started
+  Unknown,  // a web address, a path the checker cannot reach, or the test failed
 };
 
 // What becomes of one command (the 32-bit or the 64-bit one).
@@ -33,10 +44,11 @@ struct CommandReport {
   std::wstring parameters;
   bool quoted = false;      // the target was written in double quotes
   bool web = false;
-  bool absolute = false;    // a drive, UNC or rooted path: depends on the machine that runs the menu
-  std::wstring checked;     // what the launcher's existence test looks at, relative to its folder
+  std::wstring checked;     // what the launcher's existence test looks for
   std::wstring launched;    // the target as the launch starts it (joined to the launcher folder where it is)
   TargetState state = TargetState::NotChecked;
+  StartState start = StartState::Unknown;
+  std::wstring unreachable; // why a path the launch uses cannot be looked up here
   LaunchMethod method = LaunchMethod::Shell;
 };
 
@@ -45,6 +57,7 @@ struct EntryReport {
   bool sectionPresent = false;
   bool hasRow = false;
   std::wstring title, hint, action, action64;
+  bool judged = false;  // its commands were judged (it has a row)
   CommandReport command32;
   CommandReport command64;  // the same as command32 when Action64 is not set
   std::vector<Finding> warnings, errors;
@@ -57,8 +70,9 @@ struct SkinReport {
 };
 
 struct MenuReport {
-  std::wstring file;    // the configuration file's path
-  std::wstring folder;  // the launcher folder
+  std::wstring file;            // the configuration file's path
+  std::wstring folder;          // the launcher folder, as the checker was given it
+  std::wstring launcherFolder;  // the same as the launcher will see it (see PathMap)
   bool read = false;    // false: the file is missing or unreadable, nothing else is known
   ProfileEncoding encoding = ProfileEncoding::Ansi;
   bool highBytes = false;  // the file holds bytes above 127
@@ -71,6 +85,15 @@ struct MenuReport {
   bool HasErrors() const;
   std::size_t WarningCount() const;
   std::size_t ErrorCount() const;
+  // No error, and with `strict` no warning either.
+  bool Passes(bool strict) const { return !HasErrors() && (!strict || WarningCount() == 0); }
+};
+
+// What the checker's system offers it, beyond the file probe.
+struct CheckOptions {
+  std::vector<DriveRoot> roots;  // --root
+  bool drivePaths = false;       // drive and network paths are looked up as they are (Windows)
+  ITextMeasure* measure = nullptr;  // the labels' font; the estimate when there is none
 };
 
 // Entries past this are not listed (a count near 2^31 is a typing slip).
@@ -81,7 +104,8 @@ inline constexpr std::size_t kReadLimit = 64u * 1024 * 1024;
 // `file` is the configuration file, `folder` the launcher folder (ending in a
 // separator, or empty for the current directory); the entries' paths are
 // looked up as folder + the path, the way the launcher joins them.
-MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wstring& folder);
+MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wstring& folder,
+                     const CheckOptions& options = {});
 
 // Where the checker's argument points: a menu folder (start.ini in it) or a
 // configuration file (its folder is the launcher folder). `separator` is the

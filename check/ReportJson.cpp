@@ -16,10 +16,20 @@ Json Findings(const std::vector<Finding>& findings) {
   return out;
 }
 
-// true or false when the target was looked for, null when it was not.
+// The existence test: true when it finds the target, false when it does not
+// (a click shows the missing-file message), null when the checker cannot
+// tell (a web address is never tested; a path not reachable here).
 Json Exists(const CommandReport& c) {
-  if (c.web || c.absolute || c.command.empty()) return nullptr;
+  if (c.state == TargetState::NotChecked) return nullptr;
   return c.state == TargetState::Found;
+}
+
+// The start: true when the script or the shell finds what it is handed,
+// false when nothing can start, null when the checker cannot tell.
+Json Starts(const CommandReport& c) {
+  if (c.state != TargetState::Found && c.state != TargetState::NotChecked) return false;
+  if (c.start == StartState::Unknown) return nullptr;
+  return c.start == StartState::Starts;
 }
 
 Json Method(const CommandReport& c) { return c.method == LaunchMethod::Script ? "script" : "shell"; }
@@ -38,6 +48,12 @@ Json Entry(const EntryReport& e) {
           {"method", Method(e.command32)},
           {"exists64", Exists(e.command64)},
           {"method64", Method(e.command64)},
+          {"checked32", Text(e.command32.checked)},
+          {"launched32", Text(e.command32.launched)},
+          {"starts", Starts(e.command32)},
+          {"checked64", Text(e.command64.checked)},
+          {"launched64", Text(e.command64.launched)},
+          {"starts64", Starts(e.command64)},
           {"row", e.hasRow},
           {"warnings", Findings(e.warnings)},
           {"errors", Findings(e.errors)}};
@@ -64,11 +80,12 @@ Json Skin(const MenuReport& r) {
   return skin;
 }
 
-Json Document(const MenuReport& r) {
+Json Document(const MenuReport& r, bool strict) {
   Json entries = Json::array();
   for (const EntryReport& e : r.entries) entries.push_back(Entry(e));
   return {{"file", Text(r.file)},
           {"folder", Text(r.folder)},
+          {"launcher_folder", Text(r.launcherFolder)},
           {"encoding", Encoding(r)},
           {"title", r.read ? Text(r.title) : Json(nullptr)},
           {"count", r.count ? Json(*r.count) : Json(nullptr)},
@@ -76,7 +93,8 @@ Json Document(const MenuReport& r) {
           {"entries", entries},
           {"warnings", Findings(r.warnings)},
           {"errors", Findings(r.errors)},
-          {"ok", !r.HasErrors()}};
+          {"strict", strict},
+          {"ok", r.Passes(strict)}};
 }
 
 // A value on one line, with a blank after each ":" and ",".
@@ -116,4 +134,4 @@ std::string Layout(const Json& document) {
 
 }  // namespace
 
-std::wstring ReportJson(const MenuReport& report) { return FromUtf8(Layout(Document(report))); }
+std::wstring ReportJson(const MenuReport& report, bool strict) { return FromUtf8(Layout(Document(report, strict))); }

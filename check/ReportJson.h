@@ -5,4 +5,5 @@
 
 #include "check/MenuCheck.h"
 
-std::wstring ReportJson(const MenuReport& report);
+// `strict`: "ok" is false when there is a warning, too.
+std::wstring ReportJson(const MenuReport& report, bool strict = false);

@@ -1,8 +1,9 @@
 #include "check/ReportText.h"
 
+#include "check/Quoted.h"
+
 namespace {
 
-std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
 std::wstring OrNone(const std::wstring& s) { return s.empty() ? L"(none)" : s; }
 
 std::wstring EncodingText(const MenuReport& r) {
@@ -19,19 +20,31 @@ std::wstring Method(const CommandReport& c) {
   return c.method == LaunchMethod::Script ? L"started through the script" : L"opened by the shell";
 }
 
+// What the script or the shell is handed, and how.
+std::wstring Start(const CommandReport& c) {
+  return c.method == LaunchMethod::Script ? L"the script starts " + Quoted(c.launched)
+                                          : L"the shell opens " + Quoted(c.launched);
+}
+
 // Where the target stands and what a click does with it.
 std::wstring Outcome(const CommandReport& c) {
   if (c.command.empty()) return L"empty command: nothing is started";
   if (c.web) return L"web address, not checked, " + Method(c);
-  if (c.absolute) return L"absolute path, not checked, " + Method(c);
   switch (c.state) {
-    case TargetState::Found: return L"found in the launcher folder, " + Method(c);
-    case TargetState::Missing: return L"MISSING from the launcher folder: nothing is started";
+    case TargetState::Missing: return L"MISSING: nothing is started";
     case TargetState::Folder: return L"a FOLDER, not a file: nothing is started";
     case TargetState::OutsideDates: return L"there, but its date HIDES it from the launcher: nothing is started";
-    case TargetState::NotChecked: break;
+    case TargetState::NotChecked: return L"not checked here (" + c.unreachable + L"); " + Start(c);
+    case TargetState::Found: break;
   }
-  return L"not checked, " + Method(c);
+  switch (c.start) {
+    case StartState::Missing:
+      return L"found, but " + std::wstring(c.method == LaunchMethod::Script ? L"the script" : L"the shell") +
+             L" is handed " + Quoted(c.launched) + L", which does NOT EXIST: nothing is started";
+    case StartState::Unknown: return L"found; " + Start(c) + L", not checked here (" + c.unreachable + L")";
+    case StartState::Starts: break;
+  }
+  return L"found; " + Start(c);
 }
 
 std::wstring CommandText(const CommandReport& c) {
@@ -55,9 +68,10 @@ std::wstring Plural(std::size_t n, const wchar_t* word) {
 
 }  // namespace
 
-std::wstring ReportText(const MenuReport& r) {
+std::wstring ReportText(const MenuReport& r, bool strict) {
   std::wstring out = L"Configuration file: " + r.file + L"\n";
-  out += L"Launcher folder:    " + (r.folder.empty() ? std::wstring(L"(current directory)") : r.folder) + L"\n";
+  out += L"Launcher folder:    " + (r.folder.empty() ? std::wstring(L"(current directory)") : r.launcherFolder) +
+         (r.launcherFolder != r.folder ? L" (here " + r.folder + L")" : L"") + L"\n";
   if (r.read) {
     out += L"Encoding:           " + EncodingText(r) + L"\n";
     out += L"Title:              " + r.title + L"\n";
@@ -80,13 +94,18 @@ std::wstring ReportText(const MenuReport& r) {
     out += L"  Hint:      " + OrNone(e.hint) + L"\n";
     out += L"  Action:    " + OrNone(e.action) + L"\n";
     out += L"  Action64:  " + (e.action64.empty() ? std::wstring(L"(not set)") : e.action64) + L"\n";
-    out += L"  32-bit:    " + CommandText(e.command32);
-    out += L"  64-bit:    " + (e.action64.empty() ? std::wstring(L"as 32-bit\n") : CommandText(e.command64));
+    if (!e.judged) {
+      out += L"  (no row: never started)\n";
+    } else {
+      out += L"  32-bit:    " + CommandText(e.command32);
+      out += L"  64-bit:    " + (e.action64.empty() ? std::wstring(L"as 32-bit\n") : CommandText(e.command64));
+    }
     out += Findings(e.warnings, e.errors, L"  ");
   }
 
-  const std::size_t errors = r.ErrorCount();
-  out += L"\nResult: " + Plural(errors, L"error") + L", " + Plural(r.WarningCount(), L"warning") +
-         (errors ? L": this menu will not work as it stands\n" : L"\n");
-  return out;
+  const std::size_t errors = r.ErrorCount(), warnings = r.WarningCount();
+  out += L"\nResult: " + Plural(errors, L"error") + L", " + Plural(warnings, L"warning");
+  if (errors) out += L": this menu will not work as it stands";
+  else if (strict && warnings) out += L": --strict counts the warnings as errors";
+  return out + L"\n";
 }

@@ -7,4 +7,5 @@
 
 #include "check/MenuCheck.h"
 
-std::wstring ReportText(const MenuReport& report);
+// `strict`: the result line says that warnings count as errors.
+std::wstring ReportText(const MenuReport& report, bool strict = false);

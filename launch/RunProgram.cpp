@@ -2,6 +2,7 @@
 
 #include "launch/AddBackslash.h"
 #include "launch/LaunchRules.h"
+#include "launch/MissingFileText.h"
 #include "launch/ShellErrorText.h"
 #include "launch/StartThroughScript.h"
 
@@ -40,7 +41,7 @@ LaunchOutcome RunProgram(Services& services, const std::wstring& command, const 
   if (!web) {
     const std::wstring candidate = ExistenceCandidate(command, quotedTarget);
     if (!files.FileExists(candidate) && !files.FileExists(AddBackslash(folder) + candidate)) {
-      services.messages.ShowError(L"Le fichier [" + AddBackslash(folder) + candidate + L"] n'existe pas.");
+      services.messages.ShowError(MissingFileText(folder, candidate));
       return LaunchOutcome::TargetMissing;
     }
   }

@@ -180,20 +180,23 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
   // alike) looks into the first section of a name only.
   Section* current = nullptr;
   std::size_t start = 0;
-  while (start <= text.size()) {
+  for (int number = 1; start <= text.size(); ++number) {
     std::size_t end = text.find_first_of(L"\r\n", start);
     if (end == std::wstring_view::npos) end = text.size();
     const std::wstring_view line = TrimBlanks(text.substr(start, end - start));
-    start = end + 1;
+    // CR LF ends one line; the reader sees an empty line between them, which it skips.
+    start = end + (end + 1 < text.size() && text[end] == L'\r' && text[end + 1] == L'\n' ? 2 : 1);
 
     if (line.empty() || line.front() == L';') continue;
     if (const std::size_t close = line.rfind(L']'); line.front() == L'[' && close != std::wstring_view::npos) {
       const std::wstring_view name = TrimBlanks(line.substr(1, close - 1));
       const auto [where, added] = profile.index_.emplace(FoldedName(name), profile.sections_.size());
       if (added) {
-        profile.sections_.push_back(Section{std::wstring(name), {}});
+        profile.sections_.push_back(Section{std::wstring(name), number, {}});
         current = &profile.sections_.back();
       } else {
+        const Section& first = profile.sections_[where->second];
+        profile.duplicates_.push_back(Duplicate{first.name, {}, first.line, number});
         current = nullptr;
       }
       continue;
@@ -204,13 +207,15 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
     const std::wstring_view written = TrimBlanks(line.substr(equals + 1));
     const std::wstring_view value = StripQuotes(written);
     // The first of duplicate keys counts.
-    current->values.emplace(FoldedName(key), Entry{std::wstring(value.substr(0, kValueLength)),
-                                                   value.size() != written.size() && written.front() == L'"'});
+    const bool doubleQuoted = value.size() != written.size() && written.front() == L'"';
+    const auto [where, added] = current->values.emplace(
+        FoldedName(key), StoredValue{std::wstring(value.substr(0, kValueLength)), number, doubleQuoted});
+    if (!added) profile.duplicates_.push_back(Duplicate{current->name, std::wstring(key), where->second.line, number});
   }
   return profile;
 }
 
-const ProfileText::Entry* ProfileText::Find(std::wstring_view section, std::wstring_view key) const {
+const ProfileText::StoredValue* ProfileText::Find(std::wstring_view section, std::wstring_view key) const {
   // The requested names are trimmed too, as the system reader does.
   const auto found = index_.find(FoldedName(TrimBlanks(section)));
   if (found == index_.end()) return nullptr;
@@ -220,13 +225,13 @@ const ProfileText::Entry* ProfileText::Find(std::wstring_view section, std::wstr
 }
 
 std::optional<std::wstring> ProfileText::Value(std::wstring_view section, std::wstring_view key) const {
-  if (const Entry* entry = Find(section, key)) return entry->value;
+  if (const StoredValue* stored = Find(section, key)) return stored->text;
   return std::nullopt;
 }
 
 bool ProfileText::DroppedDoubleQuotes(std::wstring_view section, std::wstring_view key) const {
-  const Entry* entry = Find(section, key);
-  return entry && entry->doubleQuoted;
+  const StoredValue* stored = Find(section, key);
+  return stored && stored->doubleQuoted;
 }
 
 std::vector<std::wstring> ProfileText::Sections() const {

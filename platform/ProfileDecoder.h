@@ -44,16 +44,29 @@ public:
   // Section names in file order, each once (first spelling).
   std::vector<std::wstring> Sections() const;
 
+  // A section or a key that is never read, because an earlier one of the same
+  // name counts; lines from 1 (CR LF, CR and LF each end one line).
+  struct Duplicate {
+    std::wstring section;  // as written at its first place
+    std::wstring key;      // empty for a repeated section (whose keys all go unread)
+    int firstLine = 0;
+    int line = 0;
+  };
+  const std::vector<Duplicate>& Duplicates() const { return duplicates_; }
+
 private:
-  struct Entry {
-    std::wstring value;
-    bool doubleQuoted = false;
+  struct StoredValue {
+    std::wstring text;
+    int line = 0;
+    bool doubleQuoted = false;  // the pair around it was of double quotes
   };
   struct Section {
     std::wstring name;
-    std::unordered_map<std::wstring, Entry> values;  // by folded key
+    int line = 0;
+    std::unordered_map<std::wstring, StoredValue> values;  // by folded key
   };
-  const Entry* Find(std::wstring_view section, std::wstring_view key) const;
+  const StoredValue* Find(std::wstring_view section, std::wstring_view key) const;
   std::vector<Section> sections_;                        // in file order
   std::unordered_map<std::wstring, std::size_t> index_;  // folded name → section
+  std::vector<Duplicate> duplicates_;                    // in file order
 };

@@ -24,9 +24,12 @@ cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
+# After the display is chosen: the prefix's first program starts Wine's desktop on it.
+verdict() { echo "launcher-check --strict on it: $(wine "$build/launcher-check.exe" --strict . </dev/null | tail -n 1)"; }
 
 cd "$build/example"
 if [ -n "${DISPLAY:-}" ]; then
+  verdict
   echo "Showing $build/example/start.ini (close the menu to end)."
   wine launcher.exe </dev/null
   exit 0
@@ -37,6 +40,7 @@ xvfb_pid=$!
 read -r number <&3
 export DISPLAY=":$number"
 echo "No display: the menu runs on a private Xvfb ($DISPLAY)."
+verdict
 wine launcher.exe </dev/null >/dev/null 2>&1 &
 menu_pid=$!
 # The menu is up when its window shows; the screenshot follows its first frame.

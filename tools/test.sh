@@ -42,7 +42,8 @@ export WINEDEBUG=-all
 WINEPREFIX=$prefix wineserver -p </dev/null >/dev/null 2>&1
 WINEPREFIX=$prefix wine cmd /c exit </dev/null >/dev/null 2>&1
 run_layer wine build/win32 $strict -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DLAUNCHER_WINEPREFIX="$prefix" "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$prefix;WINEDEBUG=-all;wine"
+  -DLAUNCHER_WINEPREFIX="$prefix" "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$prefix;WINEDEBUG=-all;wine" \
+  -DLAUNCHER_NATIVE_CHECK="$root/build/native/launcher-check"
 WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true
 
 passed=0 failed=0

@@ -1,26 +1,11 @@
 // Filling, placing and hiding the menu rows.
-#include <cmath>
-
+#include "launch/MenuLayout.h"
 #include "platform/Text.h"
 #include "ui/uMain.h"
 
-namespace {
-
-constexpr int kFirstRowTop = 288;
-
-// The distance between two rows for a menu of `count` entries: 400 pixels
-// shared out for 7 to 10 entries, 60 per entry otherwise, rounded half to
-// even. A single entry has no step (its row stands at the first top anyway).
-int RowStep(int count) {
-  if (count == 1) return 0;
-  const double span = (count >= 7 && count <= 10) ? 400.0 : 60.0 * count;
-  return static_cast<int>(std::nearbyint(span / (count - 1.0)));
-}
-
-}  // namespace
-
 void TfMain::SetupRow(int n, int count, const std::wstring& caption, const std::wstring& tip) {
-  const int step = RowStep(count);
+  // The step is worked out first, for every call, as the rows are filled.
+  const int top = menu::RowTop(n, count);
   Label* row = FindRow(L"lProg_" + text::Decimal(n));
   if (!row) return;
   row->SetEntryNumber(n);
@@ -28,7 +13,7 @@ void TfMain::SetupRow(int n, int count, const std::wstring& caption, const std::
   row->SetHint(tip);
   row->SetShowHint(!tip.empty());
   row->SetVisible(true);
-  row->SetTop(static_cast<int>(kFirstRowTop + static_cast<long long>(n - 1) * step));
+  row->SetTop(top);
 }
 
 void TfMain::HideRow(int m) {
@@ -36,9 +21,7 @@ void TfMain::HideRow(int m) {
 }
 
 void TfMain::FitRowsOnPanel() {
-  constexpr int kPanelBottom = 737;
   const Label& last = *lProg[kRowCount - 1];
-  if (!last.Visible() || last.Bounds().top + last.Bounds().height <= kPanelBottom) return;
-  const int step = RowStep(kRowCount);
-  for (int i = 0; i < kRowCount; ++i) lProg[i]->SetTop(kFirstRowTop + i * step);
+  if (!last.Visible() || !menu::RowsPassPanel(last.Bounds().top)) return;
+  for (int i = 0; i < kRowCount; ++i) lProg[i]->SetTop(menu::RowTop(i + 1, kRowCount));
 }

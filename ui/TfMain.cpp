@@ -1,4 +1,5 @@
 // The main window's components with their design-time values.
+#include "launch/MenuLayout.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "ui/uMain.h"
@@ -27,14 +28,16 @@ std::wstring ChosenConfigurationName(const CommandLine& args) {
   return arg1.empty() ? std::wstring(menu::kDefaultFile) : arg1;
 }
 
-FontLook TitleFont() { return FontLook{L"Trebuchet MS", true, 18, colors::White}; }
-FontLook RowFont() { return FontLook{L"Trebuchet MS", true, 12, colors::RowBlue}; }
+FontLook TitleFont() { return FontLook{menu::kLabelFace, true, menu::kTitleSizePt, colors::White}; }
+FontLook RowFont() { return FontLook{menu::kLabelFace, true, menu::kRowSizePt, colors::RowBlue}; }
+
+Rect RectOf(const menu::Box& box) { return Rect{box.left, box.top, box.width, box.height}; }
 
 }  // namespace
 
 TfMain::TfMain(Services& services, CommandLine args)
-    : lTitre(L"lTitre", Rect{24, 200, 601, 29}, TitleFont(), L"S\u00e9lectionnez l'action \u00e0 effectuer", false),
-      ToolBar1(L"ToolBar1", Rect{560, 184, 50, 24}, colors::Panel),
+    : lTitre(L"lTitre", RectOf(menu::kTitleBox), TitleFont(), L"S\u00e9lectionnez l'action \u00e0 effectuer", false),
+      ToolBar1(L"ToolBar1", RectOf(menu::kToolBarBox), colors::Panel),
       services_(services),
       args_(std::move(args)),
       configurationName_(ChosenConfigurationName(args_)) {
@@ -42,7 +45,7 @@ TfMain::TfMain(Services& services, CommandLine args)
   children_ = {&ImStartup, &lTitre};
   for (int i = 0; i < kRowCount; ++i) {
     const std::wstring number = text::Decimal(i + 1);
-    lProg[i] = std::make_unique<Label>(L"lProg_" + number, Rect{24, kDesignRows[i].top, 601, 22}, RowFont(),
+    lProg[i] = std::make_unique<Label>(L"lProg_" + number, Rect{menu::kRowLeft, kDesignRows[i].top, menu::kRowWidth, menu::kRowHeight}, RowFont(),
                                        L"programme n\u00b0" + number, true);
     lProg[i]->SetVisible(kDesignRows[i].visible);
     children_.push_back(lProg[i].get());

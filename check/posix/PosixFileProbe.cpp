@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -106,6 +107,20 @@ FoundKind PosixFileProbe::Find(const std::wstring& path) {
 }
 
 bool PosixFileProbe::IsFolder(const std::wstring& path) { return Find(path) == FoundKind::Folder; }
+
+std::wstring PosixFileProbe::FullPath(const std::wstring& path) {
+  std::wstring full = path;
+  if (path.empty() || path[0] != L'/') {
+    std::string folder(4096, '\0');
+    if (!getcwd(folder.data(), folder.size())) return path;
+    folder.resize(folder.find('\0'));
+    full = FromUtf8(folder) + (folder == "/" ? L"" : L"/") + path;
+  }
+  // "./cdroot" and "cdroot" name the same folder (and compare as the same root).
+  for (std::size_t at; (at = full.find(L"/./")) != std::wstring::npos;) full.erase(at, 2);
+  if (full.size() > 2 && full.compare(full.size() - 2, 2, L"/.") == 0) full.resize(full.size() - 1);
+  return full;
+}
 
 std::optional<std::string> PosixFileProbe::ReadBytes(const std::wstring& path, std::size_t limit) {
   const std::optional<std::string> real = Resolve(path);

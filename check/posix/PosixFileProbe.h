@@ -6,5 +6,6 @@ class PosixFileProbe final : public IFileProbe {
 public:
   FoundKind Find(const std::wstring& path) override;
   bool IsFolder(const std::wstring& path) override;
+  std::wstring FullPath(const std::wstring& path) override;
   std::optional<std::string> ReadBytes(const std::wstring& path, std::size_t limit) override;
 };

@@ -36,6 +36,7 @@ public:
     return it == kinds_.end() ? FoundKind::Nothing : it->second;
   }
   bool IsFolder(const std::wstring& path) override { return Find(path) == FoundKind::Folder; }
+  std::wstring FullPath(const std::wstring& path) override { return path; }
   std::optional<std::string> ReadBytes(const std::wstring& path, std::size_t limit) override {
     const auto it = bytes_.find(Normal(path));
     if (it == bytes_.end()) return std::nullopt;

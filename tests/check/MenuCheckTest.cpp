@@ -12,39 +12,13 @@
 #include "check/MenuCheck.h"
 #include "check/ReportJson.h"
 #include "check/ReportText.h"
+#include "CheckFixtures.h"
 #include "FakeProbe.h"
 
 namespace {
 
 const std::wstring kFolder = L"D:\\menu\\";
 const std::wstring kIni = kFolder + L"start.ini";
-
-// A 24-bit bottom-up BMP of `width` x `height` (pixels all zero).
-std::string Bmp(int width, int height, int bits = 24) {
-  const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-  std::string b(54 + stride * static_cast<std::size_t>(height), '\0');
-  auto put32 = [&](std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
-  };
-  b[0] = 'B', b[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<std::uint32_t>(width));
-  put32(22, static_cast<std::uint32_t>(height));
-  b[26] = 1;
-  b[28] = static_cast<char>(bits);
-  return b;
-}
-
-std::vector<std::string> Codes(const std::vector<Finding>& findings) {
-  std::vector<std::string> codes;
-  for (const Finding& f : findings) codes.push_back(f.code);
-  std::sort(codes.begin(), codes.end());
-  return codes;
-}
-
-using Codes_ = std::vector<std::string>;
 
 // A configuration in Windows-1252 (no byte-order mark, "é" as 0xE9) with
 // one trap per entry.
@@ -87,32 +61,33 @@ protected:
 TEST_F(TrapMenu, EachEntryHasItsTrap) {
   const struct {
     int number;
-    Codes_ warnings, errors;
+    Codes warnings, errors;
   } expected[] = {
       {1, {}, {}},
       {2, {"blank-in-target"}, {"target-missing"}},  // checked on "Mes" only
-      {3, {"several-switches"}, {}},
-      {4, {"empty-action"}, {}},
+      {3, {"several-switches"}, {"shell-target-missing"}},  // the shell gets "setup\setup.exe /S"
+      {4, {}, {"no-action"}},
       {5, {}, {"target-missing"}},
-      {6, {"target-too-long"}, {}},
+      {6, {"target-too-long"}, {"shell-target-missing"}},  // the shell gets the first 255 characters
       {7, {}, {"target-is-folder"}},
       {8, {}, {"target-date"}},
       {9, {}, {"target-missing"}},  // Action64 only
       {10, {"blank-in-target"}, {"target-missing"}},
+      // Entries without a row are never started: their commands are not judged.
       {11, {"no-row"}, {}},
-      {12, {"empty-action", "no-row", "no-section"}, {}},
-      {13, {"no-row", "unclosed-quote"}, {"target-missing"}},
-      {14, {"absolute-target", "no-row"}, {}},
+      {12, {"no-row", "no-section"}, {}},
+      {13, {"no-row"}, {}},
+      {14, {"no-row"}, {}},
   };
   ASSERT_EQ(report.entries.size(), std::size(expected));
   for (const auto& e : expected) {
     const EntryReport& entry = report.entries[e.number - 1];
     EXPECT_EQ(entry.number, e.number);
-    EXPECT_EQ(Codes(entry.warnings), e.warnings) << "entry " << e.number;
-    EXPECT_EQ(Codes(entry.errors), e.errors) << "entry " << e.number;
+    EXPECT_EQ(CodesOf(entry.warnings), e.warnings) << "entry " << e.number;
+    EXPECT_EQ(CodesOf(entry.errors), e.errors) << "entry " << e.number;
   }
-  EXPECT_EQ(Codes(report.warnings),
-            (Codes_{"encoding-guessed", "more-than-ten", "sections-missing", "skin-not-24-bit"}));
+  EXPECT_EQ(CodesOf(report.warnings),
+            (Codes{"encoding-guessed", "more-than-ten", "sections-missing", "skin-not-24-bit"}));
   EXPECT_TRUE(report.errors.empty());
   EXPECT_TRUE(report.HasErrors());
 }
@@ -129,8 +104,13 @@ TEST_F(TrapMenu, ReportsWhatTheLauncherDoes) {
   EXPECT_EQ(options.parameters, L"/norestart");
   EXPECT_EQ(options.checked, L"setup\\setup.exe");
   EXPECT_EQ(options.state, TargetState::Found);
-  // Its extension is ".exe /S": the shell gets it, not the script.
+  // Its extension is ".exe /S": the shell gets it, not the script, and finds no such file.
   EXPECT_EQ(options.method, LaunchMethod::Shell);
+  EXPECT_EQ(options.launched, L"setup\\setup.exe /S");
+  EXPECT_EQ(options.start, StartState::Missing);
+  EXPECT_NE(report.entries[2].errors[0].message.find(L"Impossible d'ouvrir [setup\\setup.exe /S] : fichier introuvable."),
+            std::wstring::npos)
+      << "the shell's own message";
   EXPECT_NE(report.entries[2].warnings[0].message.find(L"shell"), std::wstring::npos);
 
   const EntryReport& both = report.entries[8];
@@ -154,8 +134,8 @@ TEST_F(TrapMenu, ExitsWithOneAndSaysWhy) {
   EXPECT_NE(result.out.find(L"Entry 5: Absent"), std::wstring::npos);
   EXPECT_NE(result.out.find(L"error [target-missing]"), std::wstring::npos);
   EXPECT_NE(result.out.find(L"Windows-1252"), std::wstring::npos);
-  EXPECT_EQ(report.ErrorCount(), 7u);
-  EXPECT_NE(result.out.find(L"Result: 7 errors, " + std::to_wstring(report.WarningCount()) + L" warnings"),
+  EXPECT_EQ(report.ErrorCount(), 9u);
+  EXPECT_NE(result.out.find(L"Result: 9 errors, " + std::to_wstring(report.WarningCount()) + L" warnings"),
             std::wstring::npos)
       << result.out;
 
@@ -249,7 +229,7 @@ TEST(MenuCheck, CountThatGivesNoEntries) {
     FakeProbe probe{kFolder};
     probe.File(kIni, std::string("[Application]\r\n") + c.line + "[Programme_1]\r\nAction=x.exe\r\n");
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
-    EXPECT_EQ(Codes(report.errors), Codes_{c.error}) << c.line;
+    EXPECT_EQ(CodesOf(report.errors), Codes{c.error}) << c.line;
     EXPECT_TRUE(report.entries.empty()) << c.line;
     EXPECT_NE(report.errors[0].message.find(L"Programme_0"), std::wstring::npos) << c.line;
   }
@@ -262,7 +242,7 @@ TEST(MenuCheck, HugeCountIsListedUpToALimit) {
   const MenuReport report = CheckMenu(probe, kIni, kFolder);
   EXPECT_EQ(report.count, 0x7FFFFFFF);
   EXPECT_EQ(report.entries.size(), static_cast<std::size_t>(kListedEntries));
-  EXPECT_EQ(Codes(report.warnings), (Codes_{"count-capped", "more-than-ten", "sections-missing"}));
+  EXPECT_EQ(CodesOf(report.warnings), (Codes{"count-capped", "more-than-ten", "sections-missing"}));
   EXPECT_TRUE(report.entries[0].warnings.empty());
 }
 
@@ -273,16 +253,19 @@ TEST(MenuCheck, Boundaries) {
     const char* what;
     int count;
     std::string action;  // of every entry
-    Codes_ menuWarnings, lastEntryWarnings;
+    Codes menuWarnings, lastEntryWarnings;
+    Codes lastEntryErrors;
   } cases[] = {
-      {"ten entries", 10, "x.exe", {}, {}},
-      {"eleven entries", 11, "x.exe", {"more-than-ten"}, {"no-row"}},
-      {"target of 255", 1, std::string(251, 'a') + ".exe", {}, {}},
-      {"target of 256", 1, std::string(252, 'a') + ".exe", {}, {"target-too-long"}},
-      {"parameters of 255", 1, "x.exe /" + std::string(254, 'p'), {}, {}},
-      {"parameters of 256", 1, "x.exe /" + std::string(255, 'p'), {}, {"parameters-too-long"}},
-      {"one switch", 1, "x.exe -s", {}, {}},
-      {"two switches", 1, "x.exe -s -q", {}, {"several-switches"}},
+      {"ten entries", 10, "x.exe", {}, {}, {}},
+      {"eleven entries", 11, "x.exe", {"more-than-ten"}, {"no-row"}, {}},
+      // Joined to the launcher folder and cut to 255, the target loses its
+      // extension and names no file: the shell is handed a missing path.
+      {"target of 255", 1, std::string(251, 'a') + ".exe", {}, {}, {"shell-target-missing"}},
+      {"target of 256", 1, std::string(252, 'a') + ".exe", {}, {"target-too-long"}, {"shell-target-missing"}},
+      {"parameters of 255", 1, "x.exe /" + std::string(254, 'p'), {}, {}, {}},
+      {"parameters of 256", 1, "x.exe /" + std::string(255, 'p'), {}, {"parameters-too-long"}, {}},
+      {"one switch", 1, "x.exe -s", {}, {}, {}},
+      {"two switches", 1, "x.exe -s -q", {}, {"several-switches"}, {"shell-target-missing"}},
   };
   for (const auto& c : cases) {
     std::string ini = "[Application]\r\nNbProgs=" + std::to_string(c.count) + "\r\n";
@@ -294,9 +277,10 @@ TEST(MenuCheck, Boundaries) {
     probe.File(kFolder + std::wstring(252, L'a') + L".ex");  // the first 255 characters of the longer one
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     ASSERT_EQ(report.entries.size(), static_cast<std::size_t>(c.count)) << c.what;
-    EXPECT_EQ(Codes(report.warnings), c.menuWarnings) << c.what;
-    EXPECT_EQ(Codes(report.entries.back().warnings), c.lastEntryWarnings) << c.what;
-    EXPECT_EQ(report.ErrorCount(), 0u) << c.what << "\n" << ReportText(report);
+    EXPECT_EQ(CodesOf(report.warnings), c.menuWarnings) << c.what;
+    EXPECT_EQ(CodesOf(report.entries.back().warnings), c.lastEntryWarnings) << c.what;
+    EXPECT_EQ(CodesOf(report.entries.back().errors), c.lastEntryErrors) << c.what << "\n" << ReportText(report);
+    EXPECT_TRUE(report.errors.empty()) << c.what;
   }
 }
 
@@ -317,7 +301,7 @@ TEST(MenuCheck, ConfigurationFileProblems) {
     c.setUp(probe);
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     EXPECT_FALSE(report.read) << c.what;
-    EXPECT_EQ(Codes(report.errors), Codes_{c.error}) << c.what;
+    EXPECT_EQ(CodesOf(report.errors), Codes{c.error}) << c.what;
     EXPECT_EQ(RunCheck({kIni}, probe, L'\\').status, 1) << c.what;
   }
 }
@@ -331,7 +315,7 @@ TEST(MenuCheck, SkinsThatWillNotLoad) {
     std::string bytes;
     const char* warning;  // nullptr: usable
   } cases[] = {
-      {"good", [](FakeProbe& p, const std::string& b) { p.File(kFolder + L"art\\skin.bmp", b); }, Bmp(10, 10), nullptr},
+      {"good", [](FakeProbe& p, const std::string& b) { p.File(kFolder + L"art\\skin.bmp", b); }, Bmp(648, 739), nullptr},
       {"missing", [](FakeProbe&, const std::string&) {}, "", "skin-missing"},
       {"a folder", [](FakeProbe& p, const std::string&) { p.Folder(kFolder + L"art\\skin.bmp"); }, "", "skin-missing"},
       {"unreadable", [](FakeProbe& p, const std::string&) { p.Unreadable(kFolder + L"art\\skin.bmp"); }, "",
@@ -353,7 +337,7 @@ TEST(MenuCheck, SkinsThatWillNotLoad) {
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     ASSERT_TRUE(report.skin.has_value()) << c.what;
     EXPECT_EQ(report.skin->usable, c.warning == nullptr) << c.what;
-    EXPECT_EQ(Codes(report.warnings), c.warning ? Codes_{c.warning} : Codes_{}) << c.what;
+    EXPECT_EQ(CodesOf(report.warnings), c.warning ? Codes{c.warning} : Codes{}) << c.what;
     EXPECT_FALSE(report.HasErrors()) << c.what << ": the menu still starts, with the built-in artwork";
   }
 }
@@ -377,7 +361,7 @@ TEST(MenuCheck, EncodingThatWasGuessed) {
     probe.File(kIni, c.bytes);
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
     EXPECT_EQ(report.encoding, c.encoding) << c.what;
-    const Codes_ warnings = Codes(report.warnings);
+    const Codes warnings = CodesOf(report.warnings);
     const bool guessed = std::find(warnings.begin(), warnings.end(), "encoding-guessed") != warnings.end();
     EXPECT_EQ(guessed, c.guessed) << c.what;
     EXPECT_EQ(report.title, std::string(c.what) == "ASCII" ? L"Menu" : L"Men\u00fa") << c.what;

@@ -86,4 +86,15 @@ TEST_F(PosixFileProbeTest, ReadsBytesUpToTheLimit) {
   EXPECT_FALSE(probe_.IsFolder(In(L"doc\\guide.pdf")));
 }
 
+TEST_F(PosixFileProbeTest, FullPathsOfTheCheckersArguments) {
+  const fs::path before = fs::current_path();
+  fs::current_path(root_);
+  const std::wstring here = FromUtf8(fs::current_path().string());
+  EXPECT_EQ(probe_.FullPath(L"Setup"), here + L"/Setup");
+  EXPECT_EQ(probe_.FullPath(L"./Setup/./start.ini"), here + L"/Setup/start.ini");
+  EXPECT_EQ(probe_.FullPath(L"."), here + L"/");
+  EXPECT_EQ(probe_.FullPath(L"/media/cd/"), L"/media/cd/");
+  fs::current_path(before);
+}
+
 }  // namespace

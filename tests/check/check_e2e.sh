@@ -98,7 +98,7 @@ expect_text "Entry 3: Options" "traps, text"
 expect_text '  32-bit:    target "setup\setup.exe /S", parameters "/norestart"' "traps, text"
 expect_text '  32-bit:    target "Mes outils\setup.exe" (quoted), parameters "/S /norestart"' "traps, text"
 expect_text "  error [target-date]: Action: \"old.exe\" in the launcher folder has a last-write date" "traps, text"
-expect_text "Result: 4 errors," "traps, text"
+expect_text "Result: 6 errors," "traps, text"
 
 run --json "$traps"
 expect_status 1 "traps, JSON"
@@ -118,10 +118,13 @@ check("global warnings", codes(report["warnings"]),
       ["encoding-guessed", "more-than-ten", "sections-missing", "skin-truncated"])
 check("global errors", codes(report["errors"]), [])
 expected = {
-    1: ([], []), 2: (["blank-in-target"], ["target-missing"]), 3: (["several-switches"], []),
-    4: (["empty-action"], []), 5: ([], ["target-missing"]), 6: (["target-too-long"], []),
+    1: ([], []), 2: (["blank-in-target"], ["target-missing"]),
+    3: (["several-switches"], ["shell-target-missing"]),  # the shell gets "setup\setup.exe /S"
+    4: ([], ["no-action"]), 5: ([], ["target-missing"]),
+    6: (["target-too-long"], ["shell-target-missing"]),  # the shell gets the first 255 characters
     7: ([], []), 8: ([], []), 9: ([], []), 10: ([], ["target-date"]), 11: (["no-row"], []),
-    12: (["empty-action", "no-row", "no-section"], []), 13: (["no-row"], ["target-missing"]),
+    # Entries without a row are never started: their commands are not judged.
+    12: (["no-row", "no-section"], []), 13: (["no-row"], []),
 }
 check("entries", [e["number"] for e in report["entries"]], list(expected))
 for e in report["entries"]:
@@ -168,6 +171,26 @@ want = ("utf-8", "Pr\u00e9sentation", ["encoding-guessed"],
         [("Install\u00e9", True, "script", [], []), ("App", True, "script", [], [])])
 if got != want: sys.exit(f"clean, JSON: {got!r}\n   expected {want!r}")
 ' <<<"$out" || fail "clean, JSON: see above"
+
+# --- a medium staged in a folder, its drive given with --root -----------------
+staged=$work/staged
+mkdir -p "$staged/Setup"
+echo exe >"$staged/Setup/SETUP.EXE"
+printf '[Application]\r\nNbProgs=2\r\n[Programme_1]\r\nAction=D:\\setup\\setup.exe /S\r\n[Programme_2]\r\nAction=D:\\absent.exe\r\n' >"$staged/start.ini"
+root=$staged
+if [ $wine = 1 ]; then root="Z:${staged//\//\\}"; fi
+run --root "D=$root" "$staged"
+expect_status 1 "staged, --root"
+expect_text 'Launcher folder:    D:\ (here ' "staged, --root"
+expect_text 'found; the script starts "D:\setup\setup.exe"' "staged, --root"
+expect_text 'error [target-missing]: Action: no file "D:\absent.exe": a click shows "Le fichier [D:\D:\absent.exe] n'"'"'existe pas."' "staged, --root"
+if [ $wine = 0 ]; then
+  # Without the root, Linux cannot look on drive D:.
+  run --strict "$staged"
+  expect_status 1 "staged, no --root, --strict"
+  expect_text 'warning [absolute-target]: Action: the target "D:\absent.exe" is not checked here: drive D: is not mapped here (give --root D=FOLDER)' "staged, no --root"
+  expect_text "Result: 0 errors, 2 warnings: --strict counts the warnings as errors" "staged, no --root"
+fi
 
 # --- no configuration, and usage errors --------------------------------------
 run "$work"

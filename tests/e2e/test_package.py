@@ -1,7 +1,7 @@
 """The release package: the zip that `--target package` makes holds a ready
 menu. Unpacked into a folder it shows the example menu, its first entry
 launches the demo installer unattended, and its launcher-check names the
-package's version."""
+package's version and passes the example menus as shipped, warnings counted."""
 
 import os
 import re
@@ -14,7 +14,7 @@ import harness as h  # noqa: E402
 
 SESSION = None
 FOLDER = r"C:\Pelorin"
-CONTENTS = ["launcher.exe", "launcher-check.exe", "README.md", "start.ini", "skin-example.ini",
+CONTENTS = ["launcher.exe", "launcher-check.exe", "README.md", "start.ini", "skin-example.ini", "autorun.inf",
             "demo/setup.exe", "docs/guide.html", "skins/sombre.bmp"]
 
 
@@ -77,6 +77,14 @@ class ReleasePackage(unittest.TestCase):
         result = SESSION.run([FOLDER + r"\launcher-check.exe", "--version"], timeout=60)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout.decode("utf-8").strip(), f"launcher-check {self.version}")
+
+    def test_the_example_menus_pass_launcher_check_strictly(self):
+        for menu in (FOLDER, FOLDER + r"\skin-example.ini"):
+            with self.subTest(menu=menu):
+                result = SESSION.run([FOLDER + r"\launcher-check.exe", "--strict", menu], timeout=60)
+                report = result.stdout.decode("utf-8")
+                self.assertEqual(result.returncode, 0, report)
+                self.assertIn("Result: 0 errors, 0 warnings\n", report)
 
 
 if __name__ == "__main__":

@@ -79,7 +79,7 @@ class Skins(unittest.TestCase):
         s.copy_in(os.path.join(EXAMPLES, "skins", "sombre.bmp"), r"C:\menu\skins\sombre.bmp")
         s.copy_in(os.path.join(EXAMPLES, "skin-example.ini"), r"C:\menu\skin-example.ini")
         # The example's artwork and colours over two probe entries.
-        with open(os.path.join(EXAMPLES, "skin-example.ini"), encoding="cp1252") as f:
+        with open(os.path.join(EXAMPLES, "skin-example.ini"), encoding="utf-8-sig") as f:
             colours = [line.strip() for line in f if line.startswith("Couleur")]
         coloured = h.menu_ini(ENTRIES, title="Menu en couleurs").replace(
             "[Application]", "[Application]\nSkin=skins\\sombre.bmp\n" + "\n".join(colours), 1)

@@ -1,0 +1,19 @@
+// One command of an entry (Action or Action64) through the launcher's rules:
+// its split, its existence test, the target the launch starts and how, and
+// the findings on it.
+#pragma once
+
+#include <string>
+
+#include "check/FileProbe.h"
+#include "check/MenuCheck.h"
+#include "check/PathMap.h"
+
+// `droppedQuotes`: the profile reader dropped a pair of double quotes around it.
+CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std::wstring& command,
+                             bool droppedQuotes);
+
+// `key` is "Action" or "Action64"; `action64Set` tells, for Action, that
+// 64-bit Windows runs another command.
+void JudgeCommand(const CommandReport& r, const std::wstring& key, bool action64Set, const PathMap& paths,
+                  EntryReport& entry);

@@ -1,0 +1,236 @@
+"""launcher-check against the launcher itself. Each row of a table is launched
+unattended by the real launcher.exe (`launcher.exe diff-a.ini N`) and checked
+by launcher-check on the same folder. The checker reports an error for a row
+exactly when the launch fails, and both name the same target and method.
+
+A launch fails when the launcher ends with a code other than 0, or when it
+ends with 0 and nothing was started. The Wine prefix runs 64-bit Windows, so
+an entry's 64-bit command is the one compared. Documents and web addresses
+open in the probe (handlers registered for them), as they would in a viewer
+or a browser on a real machine.
+
+The caption widths the checker measures are the ones the window draws: a
+caption that fits at rest but not under the pointer is drawn whole at rest,
+as wide as measured, and clipped at both ends of its row when pointed at."""
+
+import re
+
+import json
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness as h  # noqa: E402
+
+SESSION = None
+FOLDER = r"C:\diff"
+# 64 characters: a little narrower than the row at rest with the fonts of Wine's prefix
+# (DejaVu Sans standing in for Trebuchet MS), wider under the pointer.
+WIDE_CAPTION = "Installer la suite bureautique complète avec tous ses modules op"
+PROGRAM_FILES = r"C:\Program Files\Pelorin Diff"
+HANDLER = r"C:\handler\probe.exe"
+
+# (menu file, entry, what the row shows, the entry's keys). At most ten entries a file: past
+# the tenth an entry has no row and cannot be started.
+ROWS = [
+    ("diff-a.ini", 1, "the README's old sample: the shell gets \"setup\\setup.exe /S\"",
+     {"Action": r"setup\setup.exe /S /norestart"}),
+    ("diff-a.ini", 2, "a quoted target with blanks and two switches",
+     {"Action": f'"{PROGRAM_FILES}\\probe.exe" /S /norestart'}),
+    ("diff-a.ini", 3, "the same unquoted: the test looks at C:\\Program",
+     {"Action": f"{PROGRAM_FILES}\\probe.exe /S"}),
+    ("diff-a.ini", 4, "a relative target with a blank, unquoted", {"Action": r"Mes outils\probe.exe /S"}),
+    ("diff-a.ini", 5, "a document", {"Action": r".\docs\guide.pelorindoc"}),
+    ("diff-a.ini", 6, "a web address", {"Action": "https://example.org/pelorin"}),
+    ("diff-a.ini", 7, "a missing file", {"Action": r"absent\setup.exe /S"}),
+    ("diff-a.ini", 8, "a folder", {"Action": "docs"}),
+    ("diff-a.ini", 9, "an empty Action", {"Titre": "Vide"}),
+    ("diff-a.ini", 10, "a program through the script", {"Action": r"setup\setup.exe /S"}),
+    ("diff-b.ini", 1, "a document with two switches: the shell gets \"docs\\guide.pelorindoc /a\"",
+     {"Action": r"docs\guide.pelorindoc /a /b"}),
+    ("diff-b.ini", 2, "the first word passes the test, the script gets a path that is not there",
+     {"Action": r"tools\a b.exe /S"}),
+    ("diff-b.ini", 3, "a web address ending in SETUP.EXE goes to the shell",
+     {"Action": "http://example.org/SETUP.EXE"}),
+    ("diff-b.ini", 4, "Action64 only, which 64-bit Windows runs",
+     {"Action64": r"setup\setup.exe /64"}),
+    ("diff-b.ini", 5, "Action64 missing on 64-bit Windows",
+     {"Action": r"setup\setup.exe /32", "Action64": r"setup64\setup.exe /64"}),
+]
+
+
+def setUpModule():
+    global SESSION
+    SESSION = h.Session("differential").__enter__()
+    s = SESSION
+    s.launcher_folder(FOLDER)
+    for place in (FOLDER + r"\setup\setup.exe", FOLDER + r"\Mes outils\probe.exe", PROGRAM_FILES + r"\probe.exe",
+                  HANDLER):
+        s.copy_in(h.CONFIG.probe, place)
+    s.write_file(FOLDER + r"\docs\guide.pelorindoc", b"document\r\n")
+    s.write_file(FOLDER + r"\tools\a", b"not a program\r\n")
+    command = f'"{HANDLER}" "%1"'
+    s.register_extension(".pelorindoc", "Pelorin.DiffDocument", command)
+    s.register_scheme("http", command)
+    s.register_scheme("https", command)
+    for name in sorted({row[0] for row in ROWS}):
+        entries = [row[3] for row in ROWS if row[0] == name]
+        s.write_file(FOLDER + "\\" + name, h.ini_bytes(h.menu_ini(entries)))
+
+
+def tearDownModule():
+    SESSION.__exit__(None, None, None)
+
+
+class Differential(unittest.TestCase):
+    serial = 0
+
+    def launch(self, menu, number):
+        """The unattended launch of one entry: (exit code, message shown or None, probe records)."""
+        s = SESSION
+        Differential.serial += 1
+        record = rf"C:\records\row-{Differential.serial}.jsonl"
+        run = s.start_launcher(FOLDER, [menu, str(number)], env={"PROBE_RECORD": record})
+        message = None
+        try:
+            deadline = time.monotonic() + 30
+            while run.running and message is None and time.monotonic() < deadline:
+                dialogs = s.dialogs()
+                if dialogs:
+                    message = " ".join(dialogs[0]["texts"])
+                    s.press_ok()
+                else:
+                    time.sleep(0.1)
+            if message is not None:
+                # After a failure raised by the launch the menu stays open: close it as a user would.
+                deadline = time.monotonic() + 3
+                while run.running and time.monotonic() < deadline:
+                    time.sleep(0.1)
+                if run.running:
+                    s.winspy("close")
+            code = run.wait(20)
+        finally:
+            run.stop()
+        records = []
+        if code == h.EXIT_OK:
+            try:
+                records = s.wait_records(record, 1, timeout=10)
+            except h.HarnessError:
+                records = []
+        return code, message, records
+
+    def check(self, checker, menu, extra=()):
+        """launcher-check's JSON document on FOLDER\\menu."""
+        result = SESSION.run([checker, "--json", *extra, FOLDER + "\\" + menu], timeout=60)
+        self.assertIn(result.returncode, (0, 1), result.stderr)
+        return json.loads(result.stdout.decode("utf-8"))
+
+    def native_check(self, menu):
+        s = SESSION
+        drive_c = s.host_path("C:\\")
+        result = subprocess.run([h.CONFIG.native_checker, "--json", "--root", f"C={drive_c}",
+                                 os.path.join(s.host_path(FOLDER), menu)],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        self.assertIn(result.returncode, (0, 1), result.stderr)
+        return json.loads(result.stdout.decode("utf-8"))
+
+    def test_the_checker_fails_a_row_exactly_when_the_launch_fails(self):
+        reports = {menu: self.check(h.CONFIG.checker, menu) for menu in sorted({row[0] for row in ROWS})}
+        natives = {}
+        if h.CONFIG.native_checker:
+            natives = {menu: self.native_check(menu) for menu in reports}
+        else:
+            print("differential: no native launcher-check given; the Windows one alone is compared")
+        for menu, number, what, keys in ROWS:
+            with self.subTest(row=f"{menu} {number}: {what}"):
+                entry = reports[menu]["entries"][number - 1]
+                key = "Action64" if "Action64" in keys else "Action"
+                suffix = "64" if key == "Action64" else "32"
+                checked, launched = entry["checked" + suffix], entry["launched" + suffix]
+                method = entry["method64" if suffix == "64" else "method"]
+                errors = [e["code"] for e in entry["errors"] if e["message"].startswith(key + ":")]
+
+                code, message, records = self.launch(menu, number)
+                started = code == h.EXIT_OK and bool(records)
+                self.assertEqual(not errors, started,
+                                 f"exit code {code}, message {message!r}, records {records}; checker errors {errors}")
+                # What a web address opens is the machine's own business: the checker cannot tell.
+                exists = entry["exists64" if suffix == "64" else "exists"]
+                starts = entry["starts64" if suffix == "64" else "starts"]
+                self.assertEqual(starts, None if exists is None else started)
+                if started:
+                    record = records[0]
+                    # The script's target runs in the folder the launcher was started from (C:\windows
+                    # here); what the shell opens gets the launcher folder.
+                    if method == "script":
+                        self.assertEqual(record["exe"], launched)
+                        self.assertTrue(record["scripts"], "started without the script")
+                        self.assertEqual(record["cwd"].rstrip("\\").lower(), r"c:\windows")
+                    else:
+                        # The handler is given what the shell opens.
+                        self.assertEqual(record["exe"], HANDLER)
+                        self.assertEqual(record["argv"][1], launched)
+                        self.assertEqual(record["cwd"].rstrip("\\"), FOLDER)
+                elif code == h.EXIT_TARGET_MISSING:
+                    folder = reports[menu]["launcher_folder"]
+                    self.assertEqual(message, f"Le fichier [{folder}{checked}] n'existe pas.")
+                elif code == h.EXIT_SHELL_REFUSED:
+                    self.assertEqual(method, "shell")
+                    self.assertEqual(message, f"Impossible d'ouvrir [{launched}] : fichier introuvable.")
+                if natives:
+                    # Drive C: of the prefix mapped with --root: the same verdict, target and method.
+                    native = natives[menu]["entries"][number - 1]
+                    fields = ("exists", "method", "exists64", "method64", "checked32", "launched32", "starts",
+                              "checked64", "launched64", "starts64")
+                    self.assertEqual({f: native[f] for f in fields}, {f: entry[f] for f in fields})
+                    self.assertEqual(sorted(e["code"] for e in native["errors"]),
+                                     sorted(e["code"] for e in entry["errors"]))
+
+    def test_a_caption_is_as_wide_as_measured(self):
+        s = SESSION
+        s.write_file(FOLDER + r"\caption.ini", h.ini_bytes(h.menu_ini(
+            [{"Titre": WIDE_CAPTION, "Action": r"setup\setup.exe /S"}, {"Titre": "Court", "Action": "probe.exe"}])))
+        result = s.run([h.CONFIG.checker, FOLDER + r"\caption.ini"], timeout=60)
+        report = result.stdout.decode("utf-8")
+        found = re.search(r"warning \[caption-too-wide\]: Titre \"[^\"]+\" fits at rest \((\d+) pixels\) but is "
+                          r"(\d+) pixels wide under the pointer.*\(measured with ", report)
+        self.assertIsNotNone(found, report)
+        at_rest = int(found.group(1))
+
+        def ink(image, colour_test):
+            """(first, last) column of row 1 holding the text's pixels, in client x."""
+            columns = [x for x in range(x0 + 24, x0 + 625)
+                       if any(colour_test(image.pixel(x, y)) for y in range(y0 + 288, y0 + 310))]
+            return (columns[0] - x0, columns[-1] - x0) if columns else None
+
+        run = s.start_launcher(FOLDER, ["caption.ini"])
+        try:
+            window = s.main_window(timeout=30)
+            x0, y0 = window["rect"][0], window["rect"][1]
+            s.move(x0 + 324, y0 + 258)
+            # The text and its smoothing into the panel: bluish and darker than the panel (the screen
+            # behind a window not drawn yet is black).
+            dark = lambda c: c[2] >= 100 and sum(c) < sum(h.PANEL) - 60
+            image = s.wait_screen(lambda im: im.pixel(x0 + 40, y0 + 258) == h.PANEL and ink(im, dark) is not None, 10,
+                                  what="row 1 drawn", save_as="caption-rest")
+            first, last = ink(image, dark)
+            # DrawText's width holds the letters' side bearings, the pixels do not.
+            self.assertLessEqual(abs((last - first + 1) - at_rest), 4, (first, last, at_rest))
+            self.assertGreater(first, 24, "drawn whole at rest")
+            s.move(x0 + 324, y0 + 299)
+            light = lambda c: c != h.PANEL and sum(c) > sum(h.PANEL) + 60
+            image = s.wait_screen(lambda im: (ink(im, light) or (99, 0))[0] <= 26, 10, what="row 1 under the pointer",
+                                  save_as="caption-hot")
+            first, last = ink(image, light)
+            self.assertGreaterEqual(last, 622, "clipped at the right end as well")
+            self.assertEqual(s.winspy("close")[0], 0)
+            self.assertEqual(run.wait(15), h.EXIT_OK, run.log())
+        finally:
+            run.stop()
+
+
+if __name__ == "__main__":
+    h.main()
