@@ -4,6 +4,7 @@
 #include <set>
 
 #include "check/CaptionCheck.h"
+#include "check/ColorCheck.h"
 #include "check/CommandCheck.h"
 #include "check/Quoted.h"
 #include "check/SkinCheck.h"
@@ -165,6 +166,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(menu::kDefaultTitle);
   CheckCount(profile, report);
   CheckSkin(probe, paths, profile, report);
+  CheckColors(profile, report);
 
   if (report.count && *report.count > 0) {
     const std::int32_t listed = std::min(*report.count, static_cast<std::int32_t>(kListedEntries));

@@ -12,6 +12,7 @@
 #include "check/PathMap.h"
 #include "check/TextMeasure.h"
 #include "launch/LaunchRules.h"
+#include "platform/Color.h"
 #include "platform/ProfileDecoder.h"
 
 // One warning or error: a stable code for scripts, and a sentence for people.
@@ -67,6 +68,19 @@ struct SkinReport {
   std::wstring value;  // as written in the file
   bool usable = false;
   int width = 0, height = 0;
+  // The skin's commonest colour behind the title and behind the rows shown
+  // (for a usable skin).
+  std::optional<Color> titleBackground, rowBackground;
+};
+
+// One of the menu's text colours: the one in use, what stands behind it, and
+// how well it reads there.
+struct ColorReport {
+  std::wstring key;         // CouleurTitre, CouleurLigne, CouleurSurvol, CouleurLancee
+  Color color;              // in use: the configured one, else the built-in one
+  bool configured = false;  // the key holds a colour
+  Color background;         // the skin's (sampled) or the built-in panel blue
+  double contrast = 1.0;
 };
 
 struct MenuReport {
@@ -79,6 +93,7 @@ struct MenuReport {
   std::wstring title;
   std::optional<std::int32_t> count;  // NbProgs when it is a valid integer
   std::optional<SkinReport> skin;
+  std::vector<ColorReport> colors;  // title, row, highlighted row, launched row
   std::vector<EntryReport> entries;  // 1 .. min(count, kListedEntries)
   std::vector<Finding> warnings, errors;
 

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "check/ColorCheck.h"
 #include "check/Utf8.h"
 
 namespace {
@@ -80,6 +83,17 @@ Json Skin(const MenuReport& r) {
   return skin;
 }
 
+Json Colors(const MenuReport& r) {
+  Json colors = Json::array();
+  for (const ColorReport& c : r.colors)
+    colors.push_back({{"key", Text(c.key)},
+                      {"colour", Text(ColorText(c.color))},
+                      {"configured", c.configured},
+                      {"background", Text(ColorText(c.background))},
+                      {"contrast", std::round(c.contrast * 100) / 100}});
+  return colors;
+}
+
 Json Document(const MenuReport& r, bool strict) {
   Json entries = Json::array();
   for (const EntryReport& e : r.entries) entries.push_back(Entry(e));
@@ -90,6 +104,7 @@ Json Document(const MenuReport& r, bool strict) {
           {"title", r.read ? Text(r.title) : Json(nullptr)},
           {"count", r.count ? Json(*r.count) : Json(nullptr)},
           {"skin", Skin(r)},
+          {"colours", Colors(r)},
           {"entries", entries},
           {"warnings", Findings(r.warnings)},
           {"errors", Findings(r.errors)},

@@ -1,5 +1,7 @@
 #include "check/ReportText.h"
 
+#include "check/ColorCheck.h"
+
 #include "check/Quoted.h"
 
 namespace {
@@ -86,6 +88,9 @@ std::wstring ReportText(const MenuReport& r, bool strict) {
     } else {
       out += L"Skin:               (built-in artwork)\n";
     }
+    for (const ColorReport& c : r.colors)
+      out += L"Colour:             " + c.key + L" " + ColorText(c.color) + (c.configured ? L"" : L" (built-in)") +
+             L" on " + ColorText(c.background) + L", contrast " + ContrastText(c.contrast) + L"\n";
   }
   out += Findings(r.warnings, r.errors, L"");
 

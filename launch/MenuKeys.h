@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/Color.h"
 #include "platform/Text.h"
 
 namespace menu {
@@ -21,6 +22,10 @@ inline constexpr const wchar_t* kTitleColor = L"CouleurTitre";
 inline constexpr const wchar_t* kRowColor = L"CouleurLigne";
 inline constexpr const wchar_t* kHotColor = L"CouleurSurvol";
 inline constexpr const wchar_t* kLaunchedColor = L"CouleurLancee";
+inline constexpr Color kDefaultTitleColor = colors::White;
+inline constexpr Color kDefaultRowColor = colors::RowBlue;
+inline constexpr Color kDefaultHotColor = colors::White;
+inline constexpr Color kDefaultLaunchedColor = colors::Red;
 inline constexpr const wchar_t* kHint = L"Hint";
 inline constexpr const wchar_t* kAction = L"Action";
 inline constexpr const wchar_t* kAction64 = L"Action64";

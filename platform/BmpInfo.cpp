@@ -83,3 +83,15 @@ SkinVerdict JudgeSkin(std::string_view bytes) {
   if (!info->pixelsComplete) return SkinVerdict::Truncated;
   return SkinVerdict::Usable;
 }
+
+std::optional<Color> SkinPixel(std::string_view bytes, const BmpInfo& info, int x, int y) {
+  const std::int64_t rows = info.height < 0 ? -static_cast<std::int64_t>(info.height) : info.height;
+  if (x < 0 || y < 0 || x >= info.width || y >= rows) return std::nullopt;
+  const std::uint64_t stride = (static_cast<std::uint64_t>(info.width) * 3 + 3) / 4 * 4;
+  const std::uint64_t row = info.height < 0 ? y : rows - 1 - y;  // bottom-up unless the height is negative
+  const std::uint64_t at = info.pixelOffset + row * stride + static_cast<std::uint64_t>(x) * 3;
+  if (at + 3 > bytes.size()) return std::nullopt;
+  // Stored blue, green, red.
+  return Color{static_cast<std::uint8_t>(bytes[at + 2]), static_cast<std::uint8_t>(bytes[at + 1]),
+               static_cast<std::uint8_t>(bytes[at])};
+}

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Color.h"
+
 // Compression values of the info header (BI_RGB, BI_RLE8, ...).
 enum class BmpCompression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, Jpeg = 4, Png = 5 };
 
@@ -44,3 +46,7 @@ constexpr std::int32_t kMaxSkinSide = 4096;
 // A skin is an uncompressed 24-bit BMP of 1..kMaxSkinSide pixels each way,
 // bottom-up or top-down, whose pixels are all in the file.
 SkinVerdict JudgeSkin(std::string_view bytes);
+
+// The colour of pixel (x, y), y from the top, of a bitmap JudgeSkin calls
+// usable; nothing outside the picture.
+std::optional<Color> SkinPixel(std::string_view bytes, const BmpInfo& info, int x, int y);

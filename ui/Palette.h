@@ -2,14 +2,15 @@
 // artwork on which the built-in ones would not read.
 #pragma once
 
+#include "launch/MenuKeys.h"
 #include "platform/Color.h"
 #include "platform/ProfileFile.h"
 
 struct Palette {
-  Color title = colors::White;
-  Color row = colors::RowBlue;  // a row at rest
-  Color hot = colors::White;    // the highlighted row
-  Color launched = colors::Red; // a launched row at rest
+  Color title = menu::kDefaultTitleColor;
+  Color row = menu::kDefaultRowColor;            // a row at rest
+  Color hot = menu::kDefaultHotColor;            // the highlighted row
+  Color launched = menu::kDefaultLaunchedColor;  // a launched row at rest
 };
 
 // The colour keys of section Application; a key that is missing or holds no

@@ -88,6 +88,50 @@ TEST(AdminChecks, SkinThatCannotHoldTheLayout) {
   }
 }
 
+// The text colours against what stands behind them: a pale skin whose rows
+// stand on a dark band, so the title and the rows have their own backgrounds.
+TEST(AdminChecks, TextColoursThatDoNotRead) {
+  const Color pale{240, 230, 200}, dark{40, 30, 20};
+  const struct {
+    const char* what;
+    std::string keys;
+    Codes warnings;
+  } cases[] = {
+      {"readable choices", "CouleurTitre=0,0,0\r\nCouleurLigne=#FFFFFF\r\nCouleurLancee=255,128,128\r\n", {}},
+      {"white title on the pale panel", "CouleurTitre=#FFFFFF\r\n", {"colour-contrast"}},
+      {"dark rows on the dark band", "CouleurLigne=0,0,0\r\nCouleurSurvol=60,40,30\r\n",
+       {"colour-contrast", "colour-contrast"}},
+      {"not colours", "CouleurLigne=bleu\r\nCouleurLancee=300,0,0\r\n", {"colour-invalid", "colour-invalid"}},
+  };
+  for (const auto& c : cases) {
+    FakeProbe probe{kFolder};
+    probe.File(kIni, "[Application]\r\nSkin=art.bmp\r\n" + c.keys + Entries(2));
+    probe.File(kFolder + L"x.exe");
+    probe.File(kFolder + L"art.bmp", TwoToneBmp(648, 739, pale, 280, dark));
+    const MenuReport report = CheckMenu(probe, kIni, kFolder);
+    EXPECT_EQ(CodesOf(report.warnings), c.warnings) << c.what;
+    ASSERT_EQ(report.colors.size(), 4u);
+    EXPECT_EQ(report.colors[0].background, pale) << "behind the title";
+    EXPECT_EQ(report.colors[1].background, dark) << "behind the rows";
+  }
+}
+
+TEST(AdminChecks, TheBuiltInColoursAreReportedOnTheBuiltInPanel) {
+  FakeProbe probe{kFolder};
+  probe.File(kIni, "[Application]\r\n" + Entries(1));
+  probe.File(kFolder + L"x.exe");
+  const MenuReport report = CheckMenu(probe, kIni, kFolder);
+  EXPECT_TRUE(report.warnings.empty()) << "the built-in colours are no choice of the admin's";
+  const Color builtIn[] = {colors::White, colors::RowBlue, colors::White, colors::Red};
+  ASSERT_EQ(report.colors.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_FALSE(report.colors[i].configured);
+    EXPECT_EQ(report.colors[i].color, builtIn[i]);
+    EXPECT_EQ(report.colors[i].background, colors::Panel);
+  }
+  EXPECT_NEAR(report.colors[3].contrast, 1.45, 0.01);
+}
+
 // Every drawn character is `sizePt` pixels wide.
 class FixedMeasure final : public ITextMeasure {
 public:

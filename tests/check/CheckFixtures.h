@@ -27,6 +27,23 @@ inline std::string Bmp(int width, int height, int bits = 24) {
   return b;
 }
 
+// A 24-bit BMP whose pixels are `panel`, with the rows from `bandTop` down
+// (y from the top) in `band`.
+inline std::string TwoToneBmp(int width, int height, Color panel, int bandTop, Color band) {
+  std::string b = Bmp(width, height);
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  for (int y = 0; y < height; ++y) {
+    const Color c = y >= bandTop ? band : panel;
+    const std::size_t row = 54 + stride * static_cast<std::size_t>(height - 1 - y);
+    for (int x = 0; x < width; ++x) {
+      b[row + 3 * x] = static_cast<char>(c.b);
+      b[row + 3 * x + 1] = static_cast<char>(c.g);
+      b[row + 3 * x + 2] = static_cast<char>(c.r);
+    }
+  }
+  return b;
+}
+
 using Codes = std::vector<std::string>;
 
 // Sorted, so that a test names them in any order.
