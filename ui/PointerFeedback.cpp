@@ -1,13 +1,10 @@
-// Row looks under the pointer: the row entered grows and turns white; a move
-// over the background puts every row back to its resting look.
+// Row looks: the row entered by the pointer (or made hot by the keyboard)
+// grows and turns white; a move over the background puts every row back to
+// its resting look.
 #include "platform/Text.h"
 #include "ui/uMain.h"
 
-void TfMain::lProg_1MouseEnter(Label& sender) {
-  sender.SetBold(true);
-  sender.SetFontSize(13);
-  sender.SetFontColor(colors::White);
-}
+void TfMain::lProg_1MouseEnter(Label& sender) { HighlightRow(sender); }
 
 // Runs on every pointer move over the background: the setters change nothing
 // (and ask for no repaint) unless a row's look really differs.
@@ -17,8 +14,22 @@ void TfMain::ImStartupMouseMove() {
     auto& label = static_cast<Label&>(*child);
     label.SetBold(true);
     if (&label == &lTitre) continue;
-    label.SetFontSize(12);
-    const bool launched = uMain::LaunchedList && uMain::LaunchedList->Contains(text::Decimal(label.EntryNumber()));
-    label.SetFontColor(launched ? colors::Red : colors::RowBlue);
+    RestRow(label);
   }
+}
+
+void TfMain::HighlightRow(Label& row) {
+  row.SetBold(true);
+  row.SetFontSize(13);
+  row.SetFontColor(colors::White);
+}
+
+void TfMain::RestRow(Label& row) {
+  row.SetBold(true);
+  row.SetFontSize(12);
+  row.SetFontColor(Launched(row) ? colors::Red : colors::RowBlue);
+}
+
+bool TfMain::Launched(const Label& row) const {
+  return uMain::LaunchedList && uMain::LaunchedList->Contains(text::Decimal(row.EntryNumber()));
 }

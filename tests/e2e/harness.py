@@ -43,7 +43,8 @@ EXIT_SHELL_REFUSED = 7
 
 # Command line of the test module: where the built programs and the template
 # prefix are. Filled by main().
-CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, template=None, package=None, keep=False)
+CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, accclient=None, template=None, package=None,
+                            keep=False)
 
 
 class HarnessError(AssertionError):
@@ -394,7 +395,14 @@ class Session:
 
     def winspy(self, *args, timeout=20):
         """(exit code, list of JSON objects printed)."""
-        result = self.run([CONFIG.winspy, *args], timeout=timeout)
+        return self._helper(CONFIG.winspy, args, timeout)
+
+    def accclient(self, *args, timeout=20):
+        """The oleacc client's answers about the launcher: (exit code, list of JSON objects printed)."""
+        return self._helper(CONFIG.accclient, args, timeout)
+
+    def _helper(self, program, args, timeout):
+        result = self.run([program, *args], timeout=timeout)
         objects = [json.loads(line) for line in result.stdout.decode("utf-8").splitlines() if line.strip()]
         return result.returncode, objects
 
@@ -460,6 +468,22 @@ class Session:
             env = dict(os.environ, DISPLAY=f":{self.display}")
             subprocess.run(["xdotool", *[str(a) for a in args]], env=env, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120, check=True)
+
+    def x_window(self, title="Pelorin - Menu"):
+        """The X window of the launcher's main window (Wine names it after the window's title)."""
+        env = dict(os.environ, DISPLAY=f":{self.display}")
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=env,
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
+        found = result.stdout.split()
+        if not found:
+            raise HarnessError(f"no X window named {title!r}")
+        return found[-1]
+
+    def keys(self, *names, delay_ms=50):
+        """Presses keys (xdotool names: Tab, shift+Tab, Return, alt+p ...) in the launcher's window: under
+        a bare Xvfb, X gives them to the window it has focused, so that window is focused first."""
+        self.xdotool("windowfocus", "--sync", self.x_window())
+        self.xdotool("key", "--delay", delay_ms, *names)
 
     def screenshot(self, save_as=None):
         """The whole screen; saved as <shots>/<save_as>.png when a name is given."""
@@ -552,11 +576,12 @@ def main():
     parser.add_argument("--launcher", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--winspy", required=True)
+    parser.add_argument("--accclient", help="the oleacc client (the screen-reader tests)")
     parser.add_argument("--template", required=True)
     parser.add_argument("--package", help="the release zip (the package test only)")
     parser.add_argument("--keep", action="store_true", help="keep the cloned prefix for a look afterwards")
     options, rest = parser.parse_known_args()
-    for name in ("launcher", "probe", "winspy", "template", "package"):
+    for name in ("launcher", "probe", "winspy", "accclient", "template", "package"):
         value = getattr(options, name)
         setattr(CONFIG, name, os.path.abspath(value) if value else None)
     CONFIG.keep = options.keep

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "JsonText.h"
+#include "LauncherWindow.h"
 
 namespace {
 
@@ -26,34 +27,12 @@ void Print(const std::string& line) {
   WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
-std::wstring ClassOf(HWND window) {
-  wchar_t name[256] = {};
-  GetClassNameW(window, name, 256);
-  return name;
-}
-
 std::wstring TextOf(HWND window) {
   // The text the system keeps for the window: no message is sent, so a busy
   // or starting target can never hold us up.
   wchar_t text[4096] = {};
   int length = InternalGetWindowText(window, text, 4096);
   return std::wstring(text, length > 0 ? length : 0);
-}
-
-std::wstring ImageOf(DWORD pid) {
-  std::wstring path;
-  if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
-    wchar_t buffer[MAX_PATH * 4] = {};
-    DWORD size = MAX_PATH * 4;
-    if (QueryFullProcessImageNameW(process, 0, buffer, &size)) path.assign(buffer, size);
-    CloseHandle(process);
-  }
-  return path;
-}
-
-std::wstring BaseName(const std::wstring& path) {
-  size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
 std::string RectJson(const RECT& r) {
@@ -80,17 +59,6 @@ std::string Describe(HWND window) {
          ",\"iconic\":" + (IsIconic(window) ? "true" : "false") + "}";
 }
 
-BOOL CALLBACK Collect(HWND window, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
-
-std::vector<HWND> TopLevel() {
-  std::vector<HWND> windows;
-  EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
-  return windows;
-}
-
 std::vector<HWND> Children(HWND parent) {
   std::vector<HWND> windows;
   EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
@@ -102,33 +70,6 @@ std::vector<HWND> Dialogs() {
   for (HWND window : TopLevel())
     if (IsWindowVisible(window) && ClassOf(window) == L"#32770") found.push_back(window);
   return found;
-}
-
-// The launcher's main window: its process runs EXE; the window is neither a
-// message box nor a tool tip. Shown windows first, then minimised ones, then
-// hidden ones (a window minimised to the task bar may be hidden); the largest.
-HWND MainWindow(const std::wstring& exe) {
-  HWND best = nullptr;
-  long long bestScore = -1;
-  for (HWND window : TopLevel()) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    if (lstrcmpiW(BaseName(ImageOf(pid)).c_str(), exe.c_str()) != 0) continue;
-    std::wstring kind = ClassOf(window);
-    if (kind == L"#32770" || kind == L"tooltips_class32" || kind == L"IME" || kind == L"MSCTFIME UI") continue;
-    bool visible = IsWindowVisible(window);
-    bool iconic = IsIconic(window);
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    long long area = static_cast<long long>(rect.right - rect.left) * (rect.bottom - rect.top);
-    if (area < 0 || area > (1LL << 30)) area = 0;
-    long long score = (visible && !iconic ? 2LL << 32 : iconic ? 1LL << 32 : 0) + area;
-    if (score > bestScore) {
-      bestScore = score;
-      best = window;
-    }
-  }
-  return best;
 }
 
 int List() {
