@@ -203,8 +203,10 @@ LRESULT MainWindow::OnButtonUp(WPARAM, LPARAM lParam) {
   return 0;
 }
 
-// The second press of a double click starts no click: a row launches once.
-LRESULT MainWindow::OnDoubleClick(WPARAM, LPARAM) {
+// The second press of a double click starts no click on a row (it launches
+// once), but presses a tool button as any press does.
+LRESULT MainWindow::OnDoubleClick(WPARAM wParam, LPARAM lParam) {
+  if (drawnBar_.ButtonAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) >= 0) return OnButtonDown(wParam, lParam);
   tracker_.CancelPress();
   return 0;
 }

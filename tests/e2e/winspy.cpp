@@ -8,6 +8,8 @@
 //   winspy close [EXE]             asks that window to close (WM_CLOSE)
 //   winspy gui-resources PID|EXE   GDI and USER objects and handles of a process
 //   winspy memory PID|EXE          working set and private bytes of a process
+//   winspy modules PID|EXE         the DLLs a process has loaded (lower-case base names)
+//   winspy tips [EXE]              the shown tool tips of that process, with their texts
 // Exit code 0 when the thing asked for was found, 1 when not, 2 on misuse.
 #include <windows.h>
 #include <psapi.h>
@@ -184,11 +186,52 @@ int Memory(const std::wstring& who) {
   return 0;
 }
 
+int Modules(const std::wstring& who) {
+  const DWORD pid = ProcessOf(who);
+  if (pid == 0) return 1;
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  if (!process) return 1;
+  HMODULE modules[512];
+  DWORD bytes = 0;
+  const BOOL listed = EnumProcessModules(process, modules, sizeof modules, &bytes);
+  std::string names;
+  for (DWORD i = 0; listed && i < bytes / sizeof(HMODULE) && i < 512; ++i) {
+    wchar_t name[MAX_PATH] = {};
+    if (!GetModuleBaseNameW(process, modules[i], name, MAX_PATH)) continue;
+    CharLowerW(name);
+    if (!names.empty()) names += ",";
+    names += Json(name);
+  }
+  CloseHandle(process);
+  if (!listed) return 1;
+  Print("{\"pid\":" + std::to_string(pid) + ",\"modules\":[" + names + "]}");
+  return 0;
+}
+
+// A tip's text as the control gives it (WM_GETTEXT), asked with a time limit.
+int Tips(const std::wstring& exe) {
+  int shown = 0;
+  for (HWND window : TopLevel()) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (ClassOf(window) != L"tooltips_class32" || !IsWindowVisible(window)) continue;
+    if (lstrcmpiW(BaseName(ImageOf(pid)).c_str(), exe.c_str()) != 0) continue;
+    wchar_t text[1024] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &length);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    Print("{\"hwnd\":" + Handle(window) + ",\"text\":" + Json(text) + ",\"rect\":" + RectJson(rect) + "}");
+    ++shown;
+  }
+  return shown ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    Print("{\"error\":\"usage: winspy list|dialog|press-ok|main-rect|restore|close|gui-resources|memory\"}");
+    Print("{\"error\":\"usage: winspy list|dialog|press-ok|main-rect|restore|close|gui-resources|memory|modules|tips\"}");
     return 2;
   }
   const std::wstring command = argv[1];
@@ -201,6 +244,8 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"close") return Close(arg);
   if (command == L"gui-resources") return GuiResources(arg);
   if (command == L"memory") return Memory(arg);
+  if (command == L"modules") return Modules(arg);
+  if (command == L"tips") return Tips(arg);
   Print("{\"error\":\"unknown command\"}");
   return 2;
 }
