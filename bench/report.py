@@ -86,11 +86,16 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
         rows.append(f"| {figure} | {ours} | {floor} | {rat} | {target} | {met} |")
 
     s_l, s_b = launcher.get("paint_ms", 0), bare.get("paint_ms", 0)
-    def spread(x):
-        return f"{x.get('paint_ms', 0):.1f} ms ({x.get('min_ms', 0):.0f}-{x.get('max_ms', 0):.0f})"
+    def spread(x, key="paint_ms", low="min_ms", high="max_ms"):
+        return f"{x.get(key, 0):.1f} ms ({x.get(low, 0):.0f}-{x.get(high, 0):.0f})"
 
     row(f"start-up to first complete frame, median of {runs} (min-max)", spread(launcher), spread(bare),
-        f"{ratio(s_l, s_b):.2f}x", "within 1.10x", verdict(ratio(s_l, s_b) <= 1.10))
+        f"{ratio(s_l, s_b):.2f}x", "within 1.05x", verdict(ratio(s_l, s_b) <= 1.05))
+    i_l, i_b = launcher.get("interactive_ms", 0), bare.get("interactive_ms", 0)
+    idle = ("interactive_ms", "interactive_min_ms", "interactive_max_ms")
+    row("start-up to interactive (WaitForInputIdle after the first frame), median (min-max)",
+        spread(launcher, *idle), spread(bare, *idle), f"{ratio(i_l, i_b):.2f}x", "within 1.10x",
+        verdict(ratio(i_l, i_b) <= 1.10))
     e_l, e_b = noconfig.get("exit_ms", 0), empty.get("exit_ms", 0)
     row("missing configuration: start to exit, median", f"{e_l:.1f} ms", f"{e_b:.1f} ms (empty program)",
         f"{ratio(e_l, e_b):.2f}x", "-", "-")
@@ -128,6 +133,13 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
         target, met = ("0 repaints", verdict(repaints == 0)) if moves == 1 else ("-", "-")
         row(label, f"{per_move:.0f} {unit}/move, {repaints:g} repaints/move", "-", "-", target, met)
 
+    key = hover.get("BM_KeyDown_MovesTheHotRow")
+    if key and "rows repainted/press" in key:
+        rows_repainted = key["rows repainted/press"]
+        row("keys: Down moves the hot row (native)",
+            f"{key['real_time']:.0f} {key.get('time_unit', 'ns')}/press, {rows_repainted:g} rows repainted/press",
+            "-", "-", "2 rows", verdict(rows_repainted == 2))
+
     print("| Figure | launcher | floor | ratio | target | |")
     print("| --- | --- | --- | --- | --- | --- |")
     print("\n".join(rows))
@@ -137,19 +149,21 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
     print()
     print("Start-up breakdown (median ms from process start; each step adds to the one above):")
     print()
-    print("| Program | window visible | first frame | fastest run | step | peak working set |")
-    print("| --- | --- | --- | --- | --- | --- |")
+    print("| Program | window visible | first frame | interactive | fastest run | step | peak working set |")
+    print("| --- | --- | --- | --- | --- | --- | --- |")
     previous = None
     for key, label in STEPS:
         x = r.get(key)
         if not x:
             continue
         step = f"{x['paint_ms'] - previous:+.1f} ms" if previous is not None else "-"
-        print(f"| {label} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x['min_ms']:.1f} | {step} | {mb(x['peak_ws'])} |")
+        print(f"| {label} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x.get('interactive_ms', 0):.1f} | "
+              f"{x['min_ms']:.1f} | {step} | {mb(x['peak_ws'])} |")
         previous = x["paint_ms"]
     x = r.get(LATE[0])
     if x:
-        print(f"| {LATE[1]} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x['min_ms']:.1f} | - | {mb(x['peak_ws'])} |")
+        print(f"| {LATE[1]} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x.get('interactive_ms', 0):.1f} | "
+              f"{x['min_ms']:.1f} | - | {mb(x['peak_ws'])} |")
     print()
     print("Missing-configuration path (median ms from process start to exit):")
     print()

@@ -22,52 +22,38 @@ long HotStates(MenuItem item, const MenuFocus& focus, const Placement& at) {
   return state;
 }
 
-Element RowElement(const TfMain& form, int index, const MenuFocus& focus, const Placement& at) {
-  const Label& row = *form.lProg[index];
-  const MenuItem item = MenuItem::Row(index);
-  Element e;
-  e.role = kRolePushButton;
-  e.name = mnemonic::Shown(row.Caption());
-  e.description = row.Hint();
-  e.shortcut = mnemonic::Shortcut(mnemonic::Of(row.Caption()));
-  e.defaultAction = kPress;
-  e.state = HotStates(item, focus, at) | (form.Launched(row) ? kStateTraversed : 0);
-  e.location = OnScreen(row.Bounds(), at);
-  e.item = item;
-  return e;
-}
-
-Element ButtonElement(const TfMain& form, int index, const MenuFocus& focus, const Placement& at) {
-  const MenuItem item = MenuItem::Button(index);
-  Element e;
-  e.role = kRolePushButton;
-  e.name = form.ToolBar1.buttons[index].hint;
-  e.defaultAction = kPress;
-  e.state = HotStates(item, focus, at);
-  e.location = OnScreen(form.ToolBar1.ButtonBounds(index), at);
-  e.item = item;
-  return e;
+// A row or a tool button: a push button pressed by its default action.
+Element Button(std::wstring name, std::wstring description, std::wstring shortcut, long state, Rect location,
+               MenuItem item) {
+  return Element{kRolePushButton, std::move(name), std::move(description), std::move(shortcut), kPress,
+                 state,           location,        item};
 }
 
 }  // namespace
 
 Tree Describe(const TfMain& form, const MenuFocus& focus, const Placement& at) {
+  const std::vector<MenuItem> stops = focus.TabStops();
   Tree tree;
-  const std::wstring title = mnemonic::Shown(form.lTitre.Caption());
-  tree.client.role = kRoleClient;
-  tree.client.name = title;
-  tree.client.state = kStateFocusable | (at.hasKeyboard && !focus.KeyboardItem() ? kStateFocused : 0);
-  tree.client.location = OnScreen(Rect{0, 0, form.ClientWidth(), form.ClientHeight()}, at);
-
-  Element heading;
-  heading.role = kRoleStaticText;
-  heading.name = title;
-  heading.state = kStateReadOnly;
-  heading.location = OnScreen(form.lTitre.Bounds(), at);
-  tree.children.push_back(heading);
-  for (MenuItem stop : focus.TabStops())
-    tree.children.push_back(stop.IsRow() ? RowElement(form, stop.index, focus, at)
-                                         : ButtonElement(form, stop.index, focus, at));
+  tree.children.reserve(stops.size() + 1);
+  std::wstring title = mnemonic::Shown(form.lTitre.Caption());
+  tree.children.push_back(
+      Element{kRoleStaticText, title, {}, {}, {}, kStateReadOnly, OnScreen(form.lTitre.Bounds(), at), MenuItem{}});
+  for (MenuItem stop : stops) {
+    const long state = HotStates(stop, focus, at);
+    if (stop.IsRow()) {
+      const Label& row = *form.lProg[stop.index];
+      tree.children.push_back(Button(mnemonic::Shown(row.Caption()), row.Hint(),
+                                     mnemonic::Shortcut(mnemonic::Of(row.Caption())),
+                                     state | (form.Launched(row) ? kStateTraversed : 0), OnScreen(row.Bounds(), at),
+                                     stop));
+    } else {
+      tree.children.push_back(Button(form.ToolBar1.buttons[stop.index].hint, {}, {}, state,
+                                     OnScreen(form.ToolBar1.ButtonBounds(stop.index), at), stop));
+    }
+  }
+  const long clientState = kStateFocusable | (at.hasKeyboard && !focus.KeyboardItem() ? kStateFocused : 0);
+  tree.client = Element{kRoleClient, std::move(title), {}, {}, {}, clientState,
+                        OnScreen(Rect{0, 0, form.ClientWidth(), form.ClientHeight()}, at), MenuItem{}};
   return tree;
 }
 
@@ -99,11 +85,8 @@ long Tree::Navigate(long from, Direction direction) const {
 }
 
 long ChildId(const MenuFocus& focus, MenuItem item) {
-  if (!item) return kNoChild;
-  const std::vector<MenuItem> stops = focus.TabStops();
-  for (std::size_t i = 0; i < stops.size(); ++i)
-    if (stops[i] == item) return static_cast<long>(i) + 2;  // after the title
-  return kNoChild;
+  const int at = item ? IndexOf(focus.TabStops(), item) : -1;
+  return at < 0 ? kNoChild : at + 2;  // after the title
 }
 
 }  // namespace accessible

@@ -1,6 +1,5 @@
 #include "ui/MenuFocus.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "ui/Mnemonic.h"
@@ -11,9 +10,9 @@ namespace {
 // not among them, the first (forwards) or the last (backwards).
 MenuItem Step(const std::vector<MenuItem>& items, MenuItem from, int direction) {
   const int count = static_cast<int>(items.size());
-  const auto at = std::find(items.begin(), items.end(), from);
-  if (at == items.end()) return direction > 0 ? items.front() : items.back();
-  return items[(static_cast<int>(at - items.begin()) + direction + count) % count];
+  const int at = IndexOf(items, from);
+  if (at < 0) return direction > 0 ? items.front() : items.back();
+  return items[(at + direction + count) % count];
 }
 
 }  // namespace
@@ -32,10 +31,7 @@ std::vector<MenuItem> MenuFocus::TabStops() const {
   return stops;
 }
 
-bool MenuFocus::Reachable(MenuItem item) const {
-  const std::vector<MenuItem> stops = TabStops();
-  return std::find(stops.begin(), stops.end(), item) != stops.end();
-}
+bool MenuFocus::Reachable(MenuItem item) const { return IndexOf(TabStops(), item) >= 0; }
 
 MenuFocus::Outcome MenuFocus::MoveTo(MenuItem item, HotCause cause) {
   Outcome outcome;

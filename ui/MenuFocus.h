@@ -25,6 +25,13 @@ struct MenuItem {
   friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
+// The position of `item` in `items`, or -1.
+inline int IndexOf(const std::vector<MenuItem>& items, MenuItem item) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i] == item) return static_cast<int>(i);
+  return -1;
+}
+
 enum class HotCause : unsigned char { None, Pointer, Keyboard };
 
 enum class MenuKey : unsigned char { Tab, ShiftTab, Down, Up, Home, End, Enter, Space, Escape };

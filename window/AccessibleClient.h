@@ -8,20 +8,8 @@
 
 #include "ui/AccessibleMenu.h"
 #include "window/AccessibilityLibraries.h"
+#include "window/AccessibleHost.h"
 #include "window/ComPtr.h"
-
-// What the object asks of the window.
-class AccessibleHost {
-public:
-  virtual accessible::Tree DescribeMenu() const = 0;
-  // Activates the row or presses the button as a click does, once the
-  // caller has had its answer (a launch may show a message box).
-  virtual void ActivateLater(MenuItem item) = 0;
-  virtual HWND Window() const = 0;
-
-protected:
-  ~AccessibleHost() = default;
-};
 
 class AccessibleClient final : public IAccessible {
 public:

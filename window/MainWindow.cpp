@@ -2,11 +2,13 @@
 
 #include <windowsx.h>
 
+#include <iterator>
 #include <utility>
-#include <vector>
 
 #include "assets/resource.h"
 #include "ui/WindowLayout.h"
+#include "window/AccessibilityLibraries.h"
+#include "window/AccessibleClient.h"
 
 namespace {
 
@@ -40,18 +42,11 @@ OwnedBitmap ScaledSkin(HBITMAP skin, SIZE size, int dpi) {
   return scaled;
 }
 
-// The rectangles of a region; none when it has more than a few (its bounding
-// box is painted then).
-std::vector<RECT> RegionRects(HRGN region) {
-  constexpr DWORD kMostRects = 8;
-  const DWORD size = GetRegionData(region, 0, nullptr);
-  if (size < sizeof(RGNDATAHEADER)) return {};
-  std::vector<DWORD> buffer((size + sizeof(DWORD) - 1) / sizeof(DWORD));
-  auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-  if (GetRegionData(region, size, data) != size || data->rdh.nCount > kMostRects) return {};
-  const RECT* rects = reinterpret_cast<const RECT*>(data->Buffer);
-  return std::vector<RECT>(rects, rects + data->rdh.nCount);
-}
+// The rectangles of a region, when it has no more than a few.
+struct RegionRects {
+  RGNDATAHEADER header;
+  RECT rects[8];
+};
 
 bool Intersects(const Rect& r, const RECT& area) {
   return r.left < area.right && area.left < r.left + r.width && r.top < area.bottom && area.top < r.top + r.height;
@@ -176,14 +171,16 @@ LRESULT MainWindow::OnPaint(WPARAM, LPARAM) {
   // The update region's own rectangles, not their bounding box: a key press
   // that changes two rows far apart repaints those two only.
   OwnedRegion update(CreateRectRgn(0, 0, 0, 0));
-  const bool complex = update && GetUpdateRgn(window_, update.Get(), FALSE) == COMPLEXREGION;
+  RegionRects region{};
+  const bool separate = update && GetUpdateRgn(window_, update.Get(), FALSE) == COMPLEXREGION &&
+                        GetRegionData(update.Get(), sizeof(region), reinterpret_cast<RGNDATA*>(&region)) != 0 &&
+                        region.header.nCount <= std::size(region.rects);
   PaintScope paint(window_);
-  const std::vector<RECT> areas = complex ? RegionRects(update.Get()) : std::vector<RECT>();
-  if (areas.empty()) {
+  if (!separate) {
     PaintArea(paint.Get(), paint.Area());
     return 0;
   }
-  for (const RECT& area : areas) PaintArea(paint.Get(), area);
+  for (DWORD i = 0; i < region.header.nCount; ++i) PaintArea(paint.Get(), region.rects[i]);
   return 0;
 }
 

@@ -11,8 +11,7 @@
 #include "ui/MenuFocus.h"
 #include "ui/PointerTracker.h"
 #include "ui/uMain.h"
-#include "window/AccessibilityLibraries.h"
-#include "window/AccessibleClient.h"
+#include "window/AccessibleHost.h"
 #include "window/CommonControls.h"
 #include "window/ComPtr.h"
 #include "window/DrawnToolBar.h"
@@ -21,6 +20,9 @@
 #include "window/HandlerCall.h"
 #include "window/SkinBitmap.h"
 #include "window/Tips.h"
+
+class AccessibilityLibraries;
+class AccessibleClient;
 
 class MainWindow final : public IControlObserver, public ITimerObserver, public AccessibleHost {
 public:

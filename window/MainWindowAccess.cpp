@@ -3,6 +3,9 @@
 // view in line with what is drawn.
 #include "window/MainWindow.h"
 
+#include "window/AccessibilityLibraries.h"
+#include "window/AccessibleClient.h"
+
 LRESULT MainWindow::OnGetObject(WPARAM wParam, LPARAM lParam) {
   if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT))
     return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
