@@ -45,6 +45,23 @@ def harness_results(path):
     return results
 
 
+def round_ratios(path, name, floor, key):
+    """Per round, name's figure over the floor's from the same round (the two ran one after the other, so
+    a load on the machine hits both alike); the median of those ratios, or None."""
+    runs = {}
+    for line in open(path, encoding="utf-8", errors="replace"):
+        fields = line.split()
+        if len(fields) < 3 or fields[0] != "run" or fields[1] not in (name, floor):
+            continue
+        values = dict(f.split("=", 1) for f in fields[3:])
+        runs.setdefault(fields[2], {})[fields[1]] = float(values.get(key, 0))
+    ratios = sorted(r[name] / r[floor] for r in runs.values() if r.get(name, 0) > 0 and r.get(floor, 0) > 0)
+    if not ratios:
+        return None
+    middle = len(ratios) // 2
+    return ratios[middle] if len(ratios) % 2 else (ratios[middle - 1] + ratios[middle]) / 2
+
+
 def kb(n):
     return f"{n / 1024:,.0f} KB"
 
@@ -85,17 +102,23 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
     def row(figure, ours, floor, rat, target, met):
         rows.append(f"| {figure} | {ours} | {floor} | {rat} | {target} | {met} |")
 
-    s_l, s_b = launcher.get("paint_ms", 0), bare.get("paint_ms", 0)
     def spread(x, key="paint_ms", low="min_ms", high="max_ms"):
         return f"{x.get(key, 0):.1f} ms ({x.get(low, 0):.0f}-{x.get(high, 0):.0f})"
 
-    row(f"start-up to first complete frame, median of {runs} (min-max)", spread(launcher), spread(bare),
-        f"{ratio(s_l, s_b):.2f}x", "within 1.05x", verdict(ratio(s_l, s_b) <= 1.05))
-    i_l, i_b = launcher.get("interactive_ms", 0), bare.get("interactive_ms", 0)
-    idle = ("interactive_ms", "interactive_min_ms", "interactive_max_ms")
-    row("start-up to interactive (WaitForInputIdle after the first frame), median (min-max)",
-        spread(launcher, *idle), spread(bare, *idle), f"{ratio(i_l, i_b):.2f}x", "within 1.10x",
-        verdict(ratio(i_l, i_b) <= 1.10))
+    def start_up(figure, key, target, idle=None):
+        # The ratio of the medians, and the median of the ratios round by round: the second holds
+        # when other work loads the machine for part of the run.
+        by_round = round_ratios(harness_path, "launcher", "bare", key)
+        rat = ratio(launcher.get(key, 0), bare.get(key, 0))
+        both = f"{rat:.2f}x" + (f" (by round {by_round:.2f}x)" if by_round else "")
+        best = by_round if by_round else rat
+        keys = idle or (key, "min_ms", "max_ms")
+        row(figure, spread(launcher, *keys), spread(bare, *keys), both, f"within {target:.2f}x",
+            verdict(best <= target))
+
+    start_up(f"start-up to first complete frame, median of {runs} (min-max)", "paint_ms", 1.05)
+    start_up("start-up to interactive (WaitForInputIdle after the first frame), median (min-max)",
+             "interactive_ms", 1.10, ("interactive_ms", "interactive_min_ms", "interactive_max_ms"))
     e_l, e_b = noconfig.get("exit_ms", 0), empty.get("exit_ms", 0)
     row("missing configuration: start to exit, median", f"{e_l:.1f} ms", f"{e_b:.1f} ms (empty program)",
         f"{ratio(e_l, e_b):.2f}x", "-", "-")

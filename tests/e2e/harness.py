@@ -547,6 +547,29 @@ class Session:
                         interval=0.05, what=f"{count} probe record(s) in {win_path}")
 
 
+class MenuSteps(unittest.TestCase):
+    """Steps against one launcher run, in the order of their names: the class starts the menu with
+    start_menu() in setUpClass and finds its window; at() and count() read window client points."""
+
+    session = None
+
+    @classmethod
+    def start_menu(cls, session, win_folder, ini, env=None):
+        cls.session = session
+        session.launcher_folder(win_folder, ini=ini)
+        session.move(5, 5)  # off the window: no hover until a step makes one
+        cls.menu = session.start_launcher(win_folder, env=env)
+        cls.window = session.main_window(timeout=30)
+        cls.x0, cls.y0 = cls.window["rect"][0], cls.window["rect"][1]
+
+    def at(self, x, y):
+        return self.x0 + x, self.y0 + y
+
+    def count(self, image, rect, colour):
+        x, y, w, hh = rect
+        return image.count(self.x0 + x, self.y0 + y, w, hh, colour)
+
+
 def script_bytes(target, params, script_path, oem="cp437"):
     """The nine lines of the hand-off script as cmd must read them: in the OEM code page, "%" doubled,
     and the parameters unquoted with cmd's special characters outside quotes escaped by "^"."""

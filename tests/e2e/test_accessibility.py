@@ -25,17 +25,12 @@ ROLE_CLIENT, ROLE_STATIC_TEXT, ROLE_PUSH_BUTTON = 0x0A, 0x29, 0x2B
 FOCUSED, READ_ONLY, HOT_TRACKED, TRAVERSED, FOCUSABLE = 0x4, 0x40, 0x80, 0x800000, 0x100000
 
 
-class ScreenReader(unittest.TestCase):
-    """One launcher run; the steps build on each other and run in the order of their names."""
+class ScreenReader(h.MenuSteps):
+    """One launcher run; the steps build on each other."""
 
     @classmethod
     def setUpClass(cls):
-        s = SESSION
-        s.launcher_folder(r"C:\menu", ini=h.menu_ini(ENTRIES, title="Menu &d'essai"))
-        s.move(5, 5)
-        cls.menu = s.start_launcher(r"C:\menu", env={"PROBE_RECORD": RECORD})
-        cls.window = s.main_window(timeout=30)
-        cls.x0, cls.y0 = cls.window["rect"][0], cls.window["rect"][1]
+        cls.start_menu(SESSION, r"C:\menu", h.menu_ini(ENTRIES, title="Menu &d'essai"), env={"PROBE_RECORD": RECORD})
 
     def ask(self, *args):
         code, answers = SESSION.accclient(*args)

@@ -30,25 +30,13 @@ def row_rect(n):
     return (24, ROW_TOPS[n - 1], 601, 22)
 
 
-class Keyboard(unittest.TestCase):
-    """One launcher run; the steps build on each other and run in the order of their names."""
+class Keyboard(h.MenuSteps):
+    """One launcher run; the steps build on each other."""
 
     @classmethod
     def setUpClass(cls):
-        s = SESSION
-        s.launcher_folder(r"C:\menu", ini=h.menu_ini(ENTRIES, title="Menu au clavier"))
-        s.move(5, 5)
-        cls.menu = s.start_launcher(r"C:\menu", env={"PROBE_RECORD": RECORD})
-        cls.window = s.main_window(timeout=30)
-        cls.x0, cls.y0 = cls.window["rect"][0], cls.window["rect"][1]
+        cls.start_menu(SESSION, r"C:\menu", h.menu_ini(ENTRIES, title="Menu au clavier"), env={"PROBE_RECORD": RECORD})
         cls.background = 0  # background points used so far: each move goes somewhere new
-
-    def at(self, x, y):
-        return self.x0 + x, self.y0 + y
-
-    def count(self, image, rect, colour):
-        x, y, w, hh = rect
-        return image.count(self.x0 + x, self.y0 + y, w, hh, colour)
 
     def looks(self, image):
         """Per row: "hot" (white text), "red", "blue", and whether a focus rectangle is drawn in it."""

@@ -23,24 +23,12 @@ MINIMISE = (572, 196)
 CLOSE = (597, 196)
 
 
-class ToolBar(unittest.TestCase):
-    """One launcher run; the steps build on each other and run in the order of their names."""
+class ToolBar(h.MenuSteps):
+    """One launcher run; the steps build on each other."""
 
     @classmethod
     def setUpClass(cls):
-        s = SESSION
-        s.launcher_folder(r"C:\menu", ini=h.menu_ini(ENTRIES, title=TITLE))
-        s.move(5, 5)
-        cls.menu = s.start_launcher(r"C:\menu")
-        cls.window = s.main_window(timeout=30)
-        cls.x0, cls.y0 = cls.window["rect"][0], cls.window["rect"][1]
-
-    def at(self, x, y):
-        return self.x0 + x, self.y0 + y
-
-    def count(self, image, rect, colour):
-        x, y, w, hh = rect
-        return image.count(self.x0 + x, self.y0 + y, w, hh, colour)
+        cls.start_menu(SESSION, r"C:\menu", h.menu_ini(ENTRIES, title=TITLE))
 
     def modules(self):
         code, answers = SESSION.winspy("modules")
