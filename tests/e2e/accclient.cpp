@@ -6,6 +6,9 @@
 //   accclient do ID [EXE]           accDoDefaultAction on child ID
 //   accclient focus [EXE]           get_accFocus
 //   accclient navigate ID DIR [EXE] accNavigate from ID (0: the client); DIR first|last|next|previous
+//   accclient events MS [EXE]       the object events the launcher raises during MS milliseconds, as a
+//                                   screen reader hears them (SetWinEventHook, out of context); prints
+//                                   {"ready":true} once listening
 // Exit code 0 when answered, 1 when there is no launcher window, 2 on misuse,
 // 3 when an oleacc call failed.
 #include <windows.h>
@@ -123,13 +126,54 @@ int Navigate(IAccessible* object, long id, const std::wstring& direction) {
   return SUCCEEDED(hr) ? 0 : 3;
 }
 
+std::string EventName(DWORD event) {
+  switch (event) {
+    case EVENT_OBJECT_FOCUS:
+      return "focus";
+    case EVENT_OBJECT_STATECHANGE:
+      return "statechange";
+    case EVENT_OBJECT_NAMECHANGE:
+      return "namechange";
+    case EVENT_OBJECT_REORDER:
+      return "reorder";
+    default:
+      return std::to_string(event);
+  }
+}
+
+HWND listenedWindow = nullptr;
+
+void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (window != listenedWindow || object != OBJID_CLIENT) return;
+  Print("{\"event\":\"" + EventName(event) + "\",\"child\":" + std::to_string(child) + "}");
+}
+
+int Events(HWND window, DWORD milliseconds) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  listenedWindow = window;
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, Heard, pid, 0, WINEVENT_OUTOFCONTEXT);
+  if (!hook) return 3;
+  Print("{\"ready\":true}");
+  const DWORD end = GetTickCount() + milliseconds;
+  for (DWORD now = GetTickCount(); static_cast<LONG>(end - now) > 0; now = GetTickCount()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  UnhookWinEvent(hook);
+  return 0;
+}
+
 int Run(int argc, wchar_t** argv) {
   const std::wstring command = argv[1];
-  const int needed = command == L"tree" || command == L"focus" ? 2 : command == L"do" ? 3 : 4;
+  const int needed = command == L"tree" || command == L"focus" ? 2 : command == L"do" || command == L"events" ? 3 : 4;
   if (argc < needed) return 2;
   const std::wstring exe = argc > needed ? argv[needed] : L"launcher.exe";
   HWND window = MainWindow(exe);
   if (!window) return 1;
+  if (command == L"events") return Events(window, static_cast<DWORD>(_wtol(argv[2])));
   IAccessible* object = nullptr;
   if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                         reinterpret_cast<void**>(&object))) ||

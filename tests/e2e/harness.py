@@ -401,6 +401,32 @@ class Session:
         """The oleacc client's answers about the launcher: (exit code, list of JSON objects printed)."""
         return self._helper(CONFIG.accclient, args, timeout)
 
+    def listen_events(self, milliseconds):
+        """The oleacc client listening, in the background, to the object events the launcher raises for
+        the given time; returns once it listens. Its events() waits for the end and gives them."""
+        path = os.path.join(self.prefix, f"events-{time.monotonic_ns()}.jsonl")
+        with open(path, "wb") as out:
+            popen = subprocess.Popen(["wine", CONFIG.accclient, "events", str(milliseconds)], env=self.env,
+                                     cwd=self.prefix, stdin=subprocess.DEVNULL, stdout=out,
+                                     stderr=subprocess.DEVNULL)
+
+        def lines():
+            with open(path, "rb") as f:
+                return [json.loads(line) for line in f.read().decode("utf-8").splitlines() if line.strip()]
+        wait_for(lambda: popen.poll() is not None or any(o.get("ready") for o in lines()), 20,
+                 what="the event listener")
+
+        class Listening:
+            @staticmethod
+            def events(timeout=milliseconds / 1000 + 20):
+                try:
+                    popen.wait(timeout=timeout)
+                except subprocess.TimeoutExpired:
+                    popen.kill()
+                    raise HarnessError("the event listener did not end") from None
+                return [(o["event"], o["child"]) for o in lines() if "event" in o]
+        return Listening
+
     def _helper(self, program, args, timeout):
         result = self.run([program, *args], timeout=timeout)
         objects = [json.loads(line) for line in result.stdout.decode("utf-8").splitlines() if line.strip()]

@@ -97,6 +97,7 @@ class ScreenReader(h.MenuSteps):
         self.assertEqual(self.ask("navigate", "2", "next")[0]["id"], 3)
 
     def test_5_the_default_action_launches_as_a_click_does(self):
+        listening = SESSION.listen_events(3000)
         SESSION.move(*(self.x0 + 324, self.y0 + 258))
         self.assertEqual(self.ask("do", "2"), [{"done": 2, "hr": 0}])
         by_reader = SESSION.wait_records(RECORD, 1)[0]
@@ -105,6 +106,14 @@ class ScreenReader(h.MenuSteps):
         self.assertEqual(by_reader["argv"][1:], ["/un"])
         for key in ("command_line", "argv", "cwd", "scripts"):
             self.assertEqual(by_reader[key], by_click[key], key)
+        # A reader hears that row 1 became traversed, once: the click finds it launched already.
+        self.assertEqual([e for e in listening.events() if e[0] == "statechange"], [("statechange", 2)])
+
+    def test_5b_readers_hear_the_keyboards_focus(self):
+        listening = SESSION.listen_events(2500)
+        SESSION.keys("End", "Up", "Escape")
+        self.assertEqual([e for e in listening.events() if e[0] == "focus"],
+                         [("focus", 4), ("focus", 3), ("focus", 0)])
 
     def test_6_a_launched_row_reads_as_traversed(self):
         _, children = self.tree()
