@@ -4,8 +4,10 @@
 //   harness.exe RUNS CASE...      CASE = MODE|NAME|EXE[|ARGUMENTS]
 //
 // MODE "paint": process start to the first complete frame on the screen, then
-// the child's memory; the child is terminated. "paint+rows" also waits for
-// text in the first row. "exit": process start to process end.
+// to the child waiting for input (WaitForInputIdle, once the frame is there:
+// "interactive"), then the child's memory; the child is terminated.
+// "paint+rows" also waits for text in the first row. "exit": process start to
+// process end.
 // Cases run in turn, one run of each per round, so drift hits all alike; one
 // unreported round first warms the wineserver and the file cache.
 //
@@ -37,7 +39,7 @@ struct Case {
 
 struct Run {
   bool ok = false;
-  double windowMs = 0, paintMs = 0, exitMs = 0;
+  double windowMs = 0, paintMs = 0, interactiveMs = 0, exitMs = 0;
   double peakWorkingSet = 0, privateBytes = 0;
   DWORD exitCode = 0;
 };
@@ -174,6 +176,9 @@ Run Measure(const Case& c, ScreenReader& screen) {
       Sleep(1);
     }
     if (run.ok) {
+      // Idle after the first frame: everything the program does at start-up,
+      // posted work included, is done, and it waits for the user.
+      if (WaitForInputIdle(process.hProcess, kTimeoutMs) == 0) run.interactiveMs = MsSince(start);
       Sleep(kSettleMs);
       PROCESS_MEMORY_COUNTERS_EX memory{};
       memory.cb = sizeof(memory);
@@ -201,11 +206,12 @@ double Median(std::vector<double> values) {
 }
 
 void Report(const Case& c, const std::vector<Run>& runs) {
-  std::vector<double> window, paint, exit, peak, privateBytes;
+  std::vector<double> window, paint, interactive, exit, peak, privateBytes;
   for (const Run& run : runs) {
     if (!run.ok) continue;
     window.push_back(run.windowMs);
     paint.push_back(run.paintMs);
+    if (run.interactiveMs > 0) interactive.push_back(run.interactiveMs);
     exit.push_back(run.exitMs);
     peak.push_back(run.peakWorkingSet);
     privateBytes.push_back(run.privateBytes);
@@ -213,10 +219,13 @@ void Report(const Case& c, const std::vector<Run>& runs) {
   const auto [low, high] = std::minmax_element(c.mode == L"exit" ? exit.begin() : paint.begin(),
                                                 c.mode == L"exit" ? exit.end() : paint.end());
   const bool any = !paint.empty();
-  std::wprintf(L"result %ls mode=%ls runs=%zu ok=%zu window_ms=%.1f paint_ms=%.1f exit_ms=%.1f min_ms=%.1f max_ms=%.1f "
-               L"peak_ws=%.0f private=%.0f\n",
-               c.name.c_str(), c.mode.c_str(), runs.size(), paint.size(), Median(window), Median(paint), Median(exit),
-               any ? *low : 0.0, any ? *high : 0.0, Median(peak), Median(privateBytes));
+  const auto [idleLow, idleHigh] = std::minmax_element(interactive.begin(), interactive.end());
+  const bool anyIdle = !interactive.empty();
+  std::wprintf(L"result %ls mode=%ls runs=%zu ok=%zu window_ms=%.1f paint_ms=%.1f interactive_ms=%.1f exit_ms=%.1f "
+               L"min_ms=%.1f max_ms=%.1f interactive_min_ms=%.1f interactive_max_ms=%.1f peak_ws=%.0f private=%.0f\n",
+               c.name.c_str(), c.mode.c_str(), runs.size(), paint.size(), Median(window), Median(paint),
+               Median(interactive), Median(exit), any ? *low : 0.0, any ? *high : 0.0, anyIdle ? *idleLow : 0.0,
+               anyIdle ? *idleHigh : 0.0, Median(peak), Median(privateBytes));
 }
 
 }  // namespace
@@ -245,9 +254,10 @@ int wmain(int argc, wchar_t** argv) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
       const Run run = Measure(cases[i], screen);
       results[i].push_back(run);
-      std::wprintf(L"run %ls %d window_ms=%.1f paint_ms=%.1f exit_ms=%.1f peak_ws=%.0f private=%.0f exit_code=%lu\n",
-                   cases[i].name.c_str(), round + 1, run.windowMs, run.paintMs, run.exitMs, run.peakWorkingSet,
-                   run.privateBytes, run.exitCode);
+      std::wprintf(L"run %ls %d window_ms=%.1f paint_ms=%.1f interactive_ms=%.1f exit_ms=%.1f peak_ws=%.0f "
+                   L"private=%.0f exit_code=%lu\n",
+                   cases[i].name.c_str(), round + 1, run.windowMs, run.paintMs, run.interactiveMs, run.exitMs,
+                   run.peakWorkingSet, run.privateBytes, run.exitCode);
       std::fflush(stdout);
     }
   for (std::size_t i = 0; i < cases.size(); ++i) Report(cases[i], results[i]);

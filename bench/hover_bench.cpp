@@ -1,8 +1,10 @@
 // The pointer-feedback pass: what one WM_MOUSEMOVE over the background costs
-// the logic, and how many repaints it asks the window layer for.
+// the logic, and how many repaints it asks the window layer for; and what a
+// key that moves the hot row costs, and how many rows it repaints.
 #include <benchmark/benchmark.h>
 
 #include "FakePlatform.h"
+#include "ui/MenuFocus.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -80,6 +82,36 @@ void BM_EnterRowThenBackground_OneRowChanges(benchmark::State& state) {
   Report(state, menu.counter, 2);
 }
 BENCHMARK(BM_EnterRowThenBackground_OneRowChanges);
+
+// Counts the rows a key press repaints: a row's changes come one after the
+// other, so a change of control is a further row.
+class RowCounter final : public IControlObserver {
+public:
+  void ControlChanged(const Control& control, Change what) override {
+    if (what != Change::Font || &control == last) return;
+    last = &control;
+    ++rows;
+  }
+  const Control* last = nullptr;
+  long long rows = 0;
+};
+
+// Down, press after press, round the four rows: each press rests one row and
+// highlights the next.
+void BM_KeyDown_MovesTheHotRow(benchmark::State& state) {
+  ExampleMenu menu;
+  MenuFocus focus(menu.form);
+  focus.Key(MenuKey::Down);
+  RowCounter counter;
+  for (Control* child : menu.form.Children()) child->SetObserver(&counter);
+  for (auto _ : state) {
+    counter.last = nullptr;
+    benchmark::DoNotOptimize(focus.Key(MenuKey::Down));
+  }
+  state.counters["rows repainted/press"] =
+      benchmark::Counter(static_cast<double>(counter.rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_KeyDown_MovesTheHotRow);
 
 }  // namespace
 

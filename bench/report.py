@@ -45,6 +45,23 @@ def harness_results(path):
     return results
 
 
+def round_ratios(path, name, floor, key):
+    """Per round, name's figure over the floor's from the same round (the two ran one after the other, so
+    a load on the machine hits both alike); the median of those ratios, or None."""
+    runs = {}
+    for line in open(path, encoding="utf-8", errors="replace"):
+        fields = line.split()
+        if len(fields) < 3 or fields[0] != "run" or fields[1] not in (name, floor):
+            continue
+        values = dict(f.split("=", 1) for f in fields[3:])
+        runs.setdefault(fields[2], {})[fields[1]] = float(values.get(key, 0))
+    ratios = sorted(r[name] / r[floor] for r in runs.values() if r.get(name, 0) > 0 and r.get(floor, 0) > 0)
+    if not ratios:
+        return None
+    middle = len(ratios) // 2
+    return ratios[middle] if len(ratios) % 2 else (ratios[middle - 1] + ratios[middle]) / 2
+
+
 def kb(n):
     return f"{n / 1024:,.0f} KB"
 
@@ -85,12 +102,23 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
     def row(figure, ours, floor, rat, target, met):
         rows.append(f"| {figure} | {ours} | {floor} | {rat} | {target} | {met} |")
 
-    s_l, s_b = launcher.get("paint_ms", 0), bare.get("paint_ms", 0)
-    def spread(x):
-        return f"{x.get('paint_ms', 0):.1f} ms ({x.get('min_ms', 0):.0f}-{x.get('max_ms', 0):.0f})"
+    def spread(x, key="paint_ms", low="min_ms", high="max_ms"):
+        return f"{x.get(key, 0):.1f} ms ({x.get(low, 0):.0f}-{x.get(high, 0):.0f})"
 
-    row(f"start-up to first complete frame, median of {runs} (min-max)", spread(launcher), spread(bare),
-        f"{ratio(s_l, s_b):.2f}x", "within 1.10x", verdict(ratio(s_l, s_b) <= 1.10))
+    def start_up(figure, key, target, idle=None):
+        # The ratio of the medians, and the median of the ratios round by round: the second holds
+        # when other work loads the machine for part of the run.
+        by_round = round_ratios(harness_path, "launcher", "bare", key)
+        rat = ratio(launcher.get(key, 0), bare.get(key, 0))
+        both = f"{rat:.2f}x" + (f" (by round {by_round:.2f}x)" if by_round else "")
+        best = by_round if by_round else rat
+        keys = idle or (key, "min_ms", "max_ms")
+        row(figure, spread(launcher, *keys), spread(bare, *keys), both, f"within {target:.2f}x",
+            verdict(best <= target))
+
+    start_up(f"start-up to first complete frame, median of {runs} (min-max)", "paint_ms", 1.05)
+    start_up("start-up to interactive (WaitForInputIdle after the first frame), median (min-max)",
+             "interactive_ms", 1.10, ("interactive_ms", "interactive_min_ms", "interactive_max_ms"))
     e_l, e_b = noconfig.get("exit_ms", 0), empty.get("exit_ms", 0)
     row("missing configuration: start to exit, median", f"{e_l:.1f} ms", f"{e_b:.1f} ms (empty program)",
         f"{ratio(e_l, e_b):.2f}x", "-", "-")
@@ -128,6 +156,13 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
         target, met = ("0 repaints", verdict(repaints == 0)) if moves == 1 else ("-", "-")
         row(label, f"{per_move:.0f} {unit}/move, {repaints:g} repaints/move", "-", "-", target, met)
 
+    key = hover.get("BM_KeyDown_MovesTheHotRow")
+    if key and "rows repainted/press" in key:
+        rows_repainted = key["rows repainted/press"]
+        row("keys: Down moves the hot row (native)",
+            f"{key['real_time']:.0f} {key.get('time_unit', 'ns')}/press, {rows_repainted:g} rows repainted/press",
+            "-", "-", "2 rows", verdict(rows_repainted == 2))
+
     print("| Figure | launcher | floor | ratio | target | |")
     print("| --- | --- | --- | --- | --- | --- |")
     print("\n".join(rows))
@@ -137,19 +172,21 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
     print()
     print("Start-up breakdown (median ms from process start; each step adds to the one above):")
     print()
-    print("| Program | window visible | first frame | fastest run | step | peak working set |")
-    print("| --- | --- | --- | --- | --- | --- |")
+    print("| Program | window visible | first frame | interactive | fastest run | step | peak working set |")
+    print("| --- | --- | --- | --- | --- | --- | --- |")
     previous = None
     for key, label in STEPS:
         x = r.get(key)
         if not x:
             continue
         step = f"{x['paint_ms'] - previous:+.1f} ms" if previous is not None else "-"
-        print(f"| {label} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x['min_ms']:.1f} | {step} | {mb(x['peak_ws'])} |")
+        print(f"| {label} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x.get('interactive_ms', 0):.1f} | "
+              f"{x['min_ms']:.1f} | {step} | {mb(x['peak_ws'])} |")
         previous = x["paint_ms"]
     x = r.get(LATE[0])
     if x:
-        print(f"| {LATE[1]} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x['min_ms']:.1f} | - | {mb(x['peak_ws'])} |")
+        print(f"| {LATE[1]} | {x['window_ms']:.1f} | {x['paint_ms']:.1f} | {x.get('interactive_ms', 0):.1f} | "
+              f"{x['min_ms']:.1f} | - | {mb(x['peak_ws'])} |")
     print()
     print("Missing-configuration path (median ms from process start to exit):")
     print()

@@ -47,6 +47,11 @@ read -r display_number <&3
 export DISPLAY=":$display_number"
 wineserver -p </dev/null >/dev/null 2>&1 || true
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+# The pointer in the screen's corner, away from every window: a program under
+# it would be answering a hover (the launcher makes its tips then), which is
+# the user's doing, not start-up. Xvfb and Wine's desktop put it in the
+# middle of the screen, over a row.
+xdotool mousemove 0 0
 
 echo "Measuring under Wine on $DISPLAY ($runs runs of each program, interleaved)..." >&2
 W=$(winepath -w "$win")

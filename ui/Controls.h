@@ -112,13 +112,22 @@ public:
 
 struct ToolButton {
   int glyph = 0;
-  std::wstring hint;
+  std::wstring hint;  // also the button's name for screen readers
 };
 
+// The tool buttons stand side by side from the bar's left edge, in the order
+// of `buttons` (which is also their Tab order).
 class ToolBar : public Control {
 public:
+  static constexpr int kButtonWidth = 25;
+  static constexpr int kButtonHeight = 24;
+
   ToolBar(std::wstring name, Rect bounds, Color background) : Control(std::move(name), ControlKind::ToolBar, bounds), background_(background) {}
   Color Background() const { return background_; }
+  // Button `index` in window client pixels of the 96-dpi layout.
+  Rect ButtonBounds(std::size_t index) const {
+    return Rect{Bounds().left + static_cast<int>(index) * kButtonWidth, Bounds().top, kButtonWidth, kButtonHeight};
+  }
   std::vector<ToolButton> buttons;
 
 private:

@@ -28,6 +28,8 @@ public:
   Label* Released(Label* under);
   // Capture lost, window hidden: the press in progress clicks nothing.
   void CancelPress() { pressed_ = nullptr; }
+  // A row holds the pressed button: the pointer's moves belong to it.
+  bool Pressing() const { return pressed_ != nullptr; }
 
 private:
   bool IsRow(const Label* label) const { return label && label != &title_; }

@@ -65,8 +65,20 @@ Label* TfMain::FindRow(const std::wstring& name) {
   return nullptr;
 }
 
+int TfMain::RowIndex(const Label& label) const {
+  for (int i = 0; i < kRowCount; ++i)
+    if (lProg[i].get() == &label) return i;
+  return -1;
+}
+
 void TfMain::ToolButton1Click() { services_.application.Minimize(); }
 
 void TfMain::ToolButton2Click() { services_.application.CloseMainWindow(); }
+
+void TfMain::ToolButtonClick(std::size_t index) {
+  // In the order of ToolBar1.buttons.
+  static constexpr void (TfMain::*kHandlers[])() = {&TfMain::ToolButton1Click, &TfMain::ToolButton2Click};
+  if (index < std::size(kHandlers) && index < ToolBar1.buttons.size()) (this->*kHandlers[index])();
+}
 
 void TfMain::FormClose() { uMain::LaunchedList.reset(); }

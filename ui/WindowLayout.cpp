@@ -22,9 +22,17 @@ Label* LabelAt(const std::vector<Control*>& children, int x, int y, int dpi) {
     Control* child = *it;
     if (child->Kind() != ControlKind::Label || !child->Visible()) continue;
     const Rect r = ScaleRect(child->Bounds(), dpi);
-    if (x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height) return static_cast<Label*>(child);
+    if (Contains(r, x, y)) return static_cast<Label*>(child);
   }
   return nullptr;
+}
+
+int ToolButtonAt(const ToolBar& bar, int x, int y, int dpi) {
+  if (!bar.Visible()) return -1;
+  for (std::size_t i = 0; i < bar.buttons.size(); ++i) {
+    if (Contains(ScaleRect(bar.ButtonBounds(i), dpi), x, y)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 Point CentredIn(const Rect& area, int width, int height) {

@@ -21,9 +21,18 @@ Rect ScaleRect(const Rect& rect, int dpi);
 // The logical font height (negative: character height) for a size in points.
 inline int FontHeight(int sizePt, int dpi) { return -MulDivRound(sizePt, dpi, 72); }
 
+// Whether the point (x, y) lies in `r` (its right and bottom edges outside).
+inline bool Contains(const Rect& r, int x, int y) {
+  return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+}
+
 // The visible label under the client point (x, y), given in pixels at `dpi`;
 // null over the picture. A later child lies above an earlier one.
 Label* LabelAt(const std::vector<Control*>& children, int x, int y, int dpi);
+
+// The tool button under the client point (pixels at `dpi`), or -1; none
+// while the bar is hidden.
+int ToolButtonAt(const ToolBar& bar, int x, int y, int dpi);
 
 struct Point {
   int x = 0, y = 0;

@@ -57,6 +57,17 @@ public:
   void ToolButton1Click();
   void ToolButton2Click();
   void tmrRunProgramTimer();
+  // The click handler of ToolBar1.buttons[index]; nothing for another index.
+  void ToolButtonClick(std::size_t index);
+
+  // Row looks, shared by the pointer's handlers and the keyboard: the
+  // highlighted look of a hot row, and the resting look (red once launched).
+  void HighlightRow(Label& row);
+  void RestRow(Label& row);
+  // Whether the row's entry stands in LaunchedList.
+  bool Launched(const Label& row) const;
+  // The 0-based index of a row in lProg, or -1 (the title).
+  int RowIndex(const Label& label) const;
 
   // The text colours in use: built in, or the configuration's.
   const Palette& Colors() const { return palette_; }

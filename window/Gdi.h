@@ -39,6 +39,7 @@ private:
 using OwnedFont = GdiObject<HFONT>;
 using OwnedBrush = GdiObject<HBRUSH>;
 using OwnedBitmap = GdiObject<HBITMAP>;
+using OwnedRegion = GdiObject<HRGN>;
 
 // A memory device context compatible with `reference` (the screen when null).
 class MemoryDc {

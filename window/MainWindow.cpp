@@ -2,10 +2,13 @@
 
 #include <windowsx.h>
 
+#include <iterator>
 #include <utility>
 
 #include "assets/resource.h"
 #include "ui/WindowLayout.h"
+#include "window/AccessibilityLibraries.h"
+#include "window/AccessibleClient.h"
 
 namespace {
 
@@ -15,8 +18,6 @@ constexpr DWORD kStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBO
 // task-bar button although it is a pop-up.
 constexpr DWORD kExStyle = WS_EX_LAYERED | WS_EX_APPWINDOW;
 constexpr UINT_PTR kRunProgramTimer = 1;
-// Posted after the first frame: the comctl32 controls are added then.
-constexpr UINT kFinishStartup = WM_APP + 1;
 
 COLORREF ToColorRef(Color color) { return RGB(color.r, color.g, color.b); }
 
@@ -41,6 +42,12 @@ OwnedBitmap ScaledSkin(HBITMAP skin, SIZE size, int dpi) {
   return scaled;
 }
 
+// The rectangles of a region, when it has no more than a few.
+struct RegionRects {
+  RGNDATAHEADER header;
+  RECT rects[8];
+};
+
 bool Intersects(const Rect& r, const RECT& area) {
   return r.left < area.right && area.left < r.left + r.width && r.top < area.bottom && area.top < r.top + r.height;
 }
@@ -48,18 +55,24 @@ bool Intersects(const Rect& r, const RECT& area) {
 }  // namespace
 
 const MainWindow::Route MainWindow::kRoutes[] = {
-    {kFinishStartup, &MainWindow::OnFinishStartup},
     {WM_PAINT, &MainWindow::OnPaint},
     {WM_ERASEBKGND, &MainWindow::OnEraseBackground},
     {WM_SETCURSOR, &MainWindow::OnSetCursor},
     {WM_MOUSEMOVE, &MainWindow::OnMouseMove},
+    {WM_MOUSELEAVE, &MainWindow::OnMouseLeave},
     {WM_LBUTTONDOWN, &MainWindow::OnButtonDown},
     {WM_LBUTTONUP, &MainWindow::OnButtonUp},
     {WM_LBUTTONDBLCLK, &MainWindow::OnDoubleClick},
     {WM_CAPTURECHANGED, &MainWindow::OnCaptureChanged},
+    {WM_KEYDOWN, &MainWindow::OnKeyDown},
+    {WM_CHAR, &MainWindow::OnChar},
+    {WM_SYSCHAR, &MainWindow::OnSysChar},
+    {WM_SETFOCUS, &MainWindow::OnSetFocus},
+    {WM_KILLFOCUS, &MainWindow::OnKillFocus},
+    {WM_UPDATEUISTATE, &MainWindow::OnUpdateUiState},
+    {WM_GETOBJECT, &MainWindow::OnGetObject},
+    {kActivateItem, &MainWindow::OnActivateItem},
     {WM_TIMER, &MainWindow::OnTimer},
-    {WM_COMMAND, &MainWindow::OnCommand},
-    {WM_NOTIFY, &MainWindow::OnNotify},
     {WM_CLOSE, &MainWindow::OnClose},
     {WM_DESTROY, &MainWindow::OnDestroy},
     {WM_NCDESTROY, &MainWindow::OnNcDestroy},
@@ -72,6 +85,7 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const 
       dpi_(SystemDpi()),
       lime_(CreateSolidBrush(ToColorRef(colors::Lime))),
       tracker_(form.lTitre),
+      focus_(form),
       drawnBar_(instance, form.ToolBar1, dpi_) {
   skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.Get(), skin.size, dpi_);
 
@@ -105,6 +119,7 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const 
 MainWindow::~MainWindow() {
   for (Control* child : form_.Children()) child->SetObserver(nullptr);
   form_.tmrRunProgram.SetObserver(nullptr);
+  DisconnectAccessible();
   if (HWND window = window_) {
     // Unhooked first: no handler runs on a window being taken down.
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
@@ -148,49 +163,42 @@ void MainWindow::Show() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
-  PostMessageW(window_, kFinishStartup, 0, 0);
-}
-
-LRESULT MainWindow::OnFinishStartup(WPARAM, LPARAM) {
-  AddCommonControls();
-  return 0;
-}
-
-// Without comctl32 the window keeps its drawn tool buttons, which still
-// minimise and close, and the rows show no tips.
-void MainWindow::AddCommonControls() {
-  if (controls_) return;
-  controls_ = std::make_unique<CommonControls>();
-  if (!controls_->Loaded()) return;
-  auto bar = std::make_unique<SkinToolBar>(*controls_, instance_, window_, form_.ToolBar1, dpi_);
-  if (bar->Handle()) {
-    toolBar_ = std::move(bar);
-    pressedButton_ = -1;
-  }
-  tips_ = std::make_unique<RowTips>(instance_, window_);
-  for (const auto& row : form_.lProg) SyncTip(*row);
 }
 
 // --- painting
 
 LRESULT MainWindow::OnPaint(WPARAM, LPARAM) {
+  // The update region's own rectangles, not their bounding box: a key press
+  // that changes two rows far apart repaints those two only.
+  OwnedRegion update(CreateRectRgn(0, 0, 0, 0));
+  RegionRects region{};
+  const bool separate = update && GetUpdateRgn(window_, update.Get(), FALSE) == COMPLEXREGION &&
+                        GetRegionData(update.Get(), sizeof(region), reinterpret_cast<RGNDATA*>(&region)) != 0 &&
+                        region.header.nCount <= std::size(region.rects);
   PaintScope paint(window_);
-  const RECT& area = paint.Area();
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  if (width <= 0 || height <= 0) return 0;
-  // Drawn off screen, then copied in one go: no flicker.
-  MemoryDc buffer(paint.Get());
-  OwnedBitmap bitmap(CreateCompatibleBitmap(paint.Get(), width, height));
-  if (!buffer || !bitmap) {
-    Draw(paint.Get(), area);
+  if (!separate) {
+    PaintArea(paint.Get(), paint.Area());
     return 0;
+  }
+  for (DWORD i = 0; i < region.header.nCount; ++i) PaintArea(paint.Get(), region.rects[i]);
+  return 0;
+}
+
+void MainWindow::PaintArea(HDC target, const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return;
+  // Drawn off screen, then copied in one go: no flicker.
+  MemoryDc buffer(target);
+  OwnedBitmap bitmap(CreateCompatibleBitmap(target, width, height));
+  if (!buffer || !bitmap) {
+    Draw(target, area);
+    return;
   }
   SelectedObject selected(buffer.Get(), bitmap.Get());
   SetViewportOrgEx(buffer.Get(), -area.left, -area.top, nullptr);
   Draw(buffer.Get(), area);
   SetViewportOrgEx(buffer.Get(), 0, 0, nullptr);
-  BitBlt(paint.Get(), area.left, area.top, width, height, buffer.Get(), 0, 0, SRCCOPY);
-  return 0;
+  BitBlt(target, area.left, area.top, width, height, buffer.Get(), 0, 0, SRCCOPY);
 }
 
 LRESULT MainWindow::OnEraseBackground(WPARAM, LPARAM) { return 1; }
@@ -207,12 +215,23 @@ void MainWindow::Draw(HDC dc, const RECT& area) {
     SelectedObject selected(source.Get(), skin_.Get());
     BitBlt(dc, at.left, at.top, at.width, at.height, source.Get(), 0, 0, SRCCOPY);
   }
-  if (!toolBar_) drawnBar_.Draw(dc);
   SetBkMode(dc, TRANSPARENT);
   for (const Control* child : form_.Children()) {
     if (child->Kind() != ControlKind::Label || !child->Visible()) continue;
     if (Intersects(layout::ScaleRect(child->Bounds(), dpi_), area)) DrawLabel(dc, static_cast<const Label&>(*child));
   }
+  // After the title: the bar covers it where they overlap (y 200 to 207).
+  const RECT bar = drawnBar_.Area();
+  RECT common;
+  if (IntersectRect(&common, &bar, &area)) drawnBar_.Draw(dc, BarLooks());
+}
+
+DrawnToolBar::Looks MainWindow::BarLooks() const {
+  DrawnToolBar::Looks looks;
+  if (focus_.Hot().IsButton()) looks.hot = focus_.Hot().index;
+  if (pressedOver_) looks.pressed = pressedButton_;
+  if (hasKeyboard_ && focus_.FocusRectangleItem().IsButton()) looks.focused = focus_.FocusRectangleItem().index;
+  return looks;
 }
 
 void MainWindow::DrawLabel(HDC dc, const Label& label) {
@@ -222,8 +241,16 @@ void MainWindow::DrawLabel(HDC dc, const Label& label) {
   SelectedObject selected(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
   SetTextColor(dc, ToColorRef(label.Font().color));
   // Clipped to the label; "&" underlines the next letter, "&&" draws one.
-  DrawTextW(dc, label.Caption().c_str(), static_cast<int>(label.Caption().size()), &box,
-            DT_CENTER | DT_TOP | DT_SINGLELINE);
+  const int length = static_cast<int>(label.Caption().size());
+  DrawTextW(dc, label.Caption().c_str(), length, &box, DT_CENTER | DT_TOP | DT_SINGLELINE);
+  if (!hasKeyboard_ || focus_.FocusRectangleItem() != MenuItem::Row(form_.RowIndex(label))) return;
+  // The keyboard's row: a focus rectangle around its caption, inside the row.
+  RECT text = box;
+  DrawTextW(dc, label.Caption().c_str(), length, &text, DT_CALCRECT | DT_SINGLELINE);
+  const int width = text.right - text.left;
+  RECT focus{box.left + (box.right - box.left - width) / 2 - 2, box.top, 0, text.bottom + 1};
+  focus.right = focus.left + width + 4;
+  if (IntersectRect(&focus, &focus, &box)) DrawFocusRect(dc, &focus);
 }
 
 void MainWindow::InvalidateControl(const Control& control) {
@@ -232,12 +259,27 @@ void MainWindow::InvalidateControl(const Control& control) {
   InvalidateRect(window_, &box, FALSE);
 }
 
+void MainWindow::InvalidateItem(MenuItem item) {
+  if (item.IsRow()) {
+    InvalidateControl(*form_.lProg[item.index]);
+  } else if (item.IsButton()) {
+    const RECT button = drawnBar_.ButtonRect(static_cast<std::size_t>(item.index));
+    InvalidateRect(window_, &button, FALSE);
+  }
+}
+
 // --- the controls' changes
 
 void MainWindow::ControlChanged(const Control& control, Change what) {
   if (!window_) return;
   switch (what) {
     case Change::Caption:
+      InvalidateControl(control);
+      // The title also names the client object.
+      if (&control == &form_.lTitre) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::kSelf);
+      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0)
+        NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::ChildId(focus_, MenuItem::Row(row)));
+      break;
     case Change::Font:
       InvalidateControl(control);
       break;
@@ -246,6 +288,8 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
       // Only at start-up: the old and the new place are both repainted.
       InvalidateRect(window_, nullptr, FALSE);
       SyncTip(control);
+      Apply(focus_.RowsChanged());
+      NotifyEvent(EVENT_OBJECT_REORDER, accessible::kSelf);
       break;
     case Change::Hint:
       SyncTip(control);
@@ -254,9 +298,9 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
 }
 
 void MainWindow::SyncTip(const Control& control) {
-  if (!tips_) return;
-  for (std::size_t i = 0; i < form_.lProg.size(); ++i)
-    if (form_.lProg[i].get() == &control) tips_->Sync(*form_.lProg[i], i + 1, dpi_);
+  if (!tips_ || control.Kind() != ControlKind::Label) return;
+  const auto& label = static_cast<const Label&>(control);
+  if (const int row = form_.RowIndex(label); row >= 0) tips_->SyncRow(label, row + 1, dpi_);
 }
 
 void MainWindow::TimerChanged(bool enabled, unsigned intervalMs) {
@@ -267,95 +311,11 @@ void MainWindow::TimerChanged(bool enabled, unsigned intervalMs) {
     KillTimer(window_, kRunProgramTimer);
 }
 
-// --- the pointer
-
-Label* MainWindow::LabelAt(LPARAM position) const {
-  return layout::LabelAt(form_.Children(), GET_X_LPARAM(position), GET_Y_LPARAM(position), dpi_);
-}
-
-LRESULT MainWindow::OnSetCursor(WPARAM wParam, LPARAM lParam) {
-  if (waitCursor_.Waiting()) {
-    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    return TRUE;
-  }
-  if (reinterpret_cast<HWND>(wParam) != window_ || LOWORD(lParam) != HTCLIENT)
-    return DefWindowProcW(window_, WM_SETCURSOR, wParam, lParam);
-  POINT point{};
-  GetCursorPos(&point);
-  ScreenToClient(window_, &point);
-  const Label* label = layout::LabelAt(form_.Children(), point.x, point.y, dpi_);
-  SetCursor(LoadCursorW(nullptr, label && label->HandCursor() ? IDC_HAND : IDC_ARROW));
-  return TRUE;
-}
-
-LRESULT MainWindow::OnMouseMove(WPARAM, LPARAM lParam) {
-  const PointerTracker::MoveOutcome outcome = tracker_.Moved(LabelAt(lParam));
-  if (outcome.enteredRow) Call([&] { form_.lProg_1MouseEnter(*outcome.enteredRow); });
-  if (outcome.overBackground) Call([&] { form_.ImStartupMouseMove(); });
-  return 0;
-}
-
-LRESULT MainWindow::OnButtonDown(WPARAM, LPARAM lParam) {
-  if (!toolBar_) {
-    pressedButton_ = drawnBar_.ButtonAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-    if (pressedButton_ >= 0) return 0;
-  }
-  if (tracker_.Pressed(LabelAt(lParam))) SetCapture(window_);
-  return 0;
-}
-
-LRESULT MainWindow::OnButtonUp(WPARAM, LPARAM lParam) {
-  if (!toolBar_ && pressedButton_ >= 0) {
-    const int pressed = std::exchange(pressedButton_, -1);
-    if (drawnBar_.ButtonAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) == pressed) ClickToolButton(pressed);
-    return 0;
-  }
-  Label* clicked = tracker_.Released(LabelAt(lParam));
-  if (GetCapture() == window_) ReleaseCapture();
-  if (clicked) Call([&] { form_.lProg_Click(*clicked); });
-  return 0;
-}
-
-// The second press of a double click starts no click: a row launches once.
-LRESULT MainWindow::OnDoubleClick(WPARAM, LPARAM) {
-  tracker_.CancelPress();
-  return 0;
-}
-
-LRESULT MainWindow::OnCaptureChanged(WPARAM, LPARAM lParam) {
-  if (reinterpret_cast<HWND>(lParam) != window_) tracker_.CancelPress();
-  return 0;
-}
-
-// --- timer, tool bar, closing
+// --- timer, closing
 
 LRESULT MainWindow::OnTimer(WPARAM wParam, LPARAM) {
   if (wParam == kRunProgramTimer) Call([&] { form_.tmrRunProgramTimer(); });
   return 0;
-}
-
-bool MainWindow::ClickToolButton(int index) {
-  switch (index) {
-    case 0:
-      Call([&] { form_.ToolButton1Click(); });
-      return true;
-    case 1:
-      Call([&] { form_.ToolButton2Click(); });
-      return true;
-    default:
-      return false;
-  }
-}
-
-LRESULT MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (ClickToolButton(static_cast<int>(LOWORD(wParam)) - SkinToolBar::kFirstCommand)) return 0;
-  return DefWindowProcW(window_, WM_COMMAND, wParam, lParam);
-}
-
-LRESULT MainWindow::OnNotify(WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (toolBar_ && toolBar_->OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result)) return result;
-  return DefWindowProcW(window_, WM_NOTIFY, wParam, lParam);
 }
 
 LRESULT MainWindow::OnClose(WPARAM, LPARAM) {
@@ -365,6 +325,7 @@ LRESULT MainWindow::OnClose(WPARAM, LPARAM) {
 }
 
 LRESULT MainWindow::OnDestroy(WPARAM, LPARAM) {
+  DisconnectAccessible();
   PostQuitMessage(0);
   return 0;
 }

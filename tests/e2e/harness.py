@@ -46,8 +46,8 @@ EXIT_UNREADABLE = 8
 
 # Command line of the test module: where the built programs and the template
 # prefix are. Filled by main().
-CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, template=None, package=None, checker=None,
-                            native_checker=None, keep=False)
+CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, accclient=None, template=None, package=None,
+                            checker=None, native_checker=None, keep=False)
 
 
 class HarnessError(AssertionError):
@@ -459,7 +459,40 @@ class Session:
 
     def winspy(self, *args, timeout=20):
         """(exit code, list of JSON objects printed)."""
-        result = self.run([CONFIG.winspy, *args], timeout=timeout)
+        return self._helper(CONFIG.winspy, args, timeout)
+
+    def accclient(self, *args, timeout=20):
+        """The oleacc client's answers about the launcher: (exit code, list of JSON objects printed)."""
+        return self._helper(CONFIG.accclient, args, timeout)
+
+    def listen_events(self, milliseconds):
+        """The oleacc client listening, in the background, to the object events the launcher raises for
+        the given time; returns once it listens. Its events() waits for the end and gives them."""
+        path = os.path.join(self.prefix, f"events-{time.monotonic_ns()}.jsonl")
+        with open(path, "wb") as out:
+            popen = subprocess.Popen(["wine", CONFIG.accclient, "events", str(milliseconds)], env=self.env,
+                                     cwd=self.prefix, stdin=subprocess.DEVNULL, stdout=out,
+                                     stderr=subprocess.DEVNULL)
+
+        def lines():
+            with open(path, "rb") as f:
+                return [json.loads(line) for line in f.read().decode("utf-8").splitlines() if line.strip()]
+        wait_for(lambda: popen.poll() is not None or any(o.get("ready") for o in lines()), 20,
+                 what="the event listener")
+
+        class Listening:
+            @staticmethod
+            def events(timeout=milliseconds / 1000 + 20):
+                try:
+                    popen.wait(timeout=timeout)
+                except subprocess.TimeoutExpired:
+                    popen.kill()
+                    raise HarnessError("the event listener did not end") from None
+                return [(o["event"], o["child"]) for o in lines() if "event" in o]
+        return Listening
+
+    def _helper(self, program, args, timeout):
+        result = self.run([program, *args], timeout=timeout)
         objects = [json.loads(line) for line in result.stdout.decode("utf-8").splitlines() if line.strip()]
         return result.returncode, objects
 
@@ -526,6 +559,22 @@ class Session:
             subprocess.run(["xdotool", *[str(a) for a in args]], env=env, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120, check=True)
 
+    def x_window(self, title="Pelorin - Menu"):
+        """The X window of the launcher's main window (Wine names it after the window's title)."""
+        env = dict(os.environ, DISPLAY=f":{self.display}")
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=env,
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
+        found = result.stdout.split()
+        if not found:
+            raise HarnessError(f"no X window named {title!r}")
+        return found[-1]
+
+    def keys(self, *names, delay_ms=50):
+        """Presses keys (xdotool names: Tab, shift+Tab, Return, alt+p ...) in the launcher's window: under
+        a bare Xvfb, X gives them to the window it has focused, so that window is focused first."""
+        self.xdotool("windowfocus", "--sync", self.x_window())
+        self.xdotool("key", "--delay", delay_ms, *names)
+
     def screenshot(self, save_as=None):
         """The whole screen; saved as <shots>/<save_as>.png when a name is given."""
         result = subprocess.run(["import", "-display", f":{self.display}", "-window", "root", "-depth", "8", "ppm:-"],
@@ -588,6 +637,29 @@ class Session:
                         interval=0.05, what=f"{count} probe record(s) in {win_path}")
 
 
+class MenuSteps(unittest.TestCase):
+    """Steps against one launcher run, in the order of their names: the class starts the menu with
+    start_menu() in setUpClass and finds its window; at() and count() read window client points."""
+
+    session = None
+
+    @classmethod
+    def start_menu(cls, session, win_folder, ini, env=None):
+        cls.session = session
+        session.launcher_folder(win_folder, ini=ini)
+        session.move(5, 5)  # off the window: no hover until a step makes one
+        cls.menu = session.start_launcher(win_folder, env=env)
+        cls.window = session.main_window(timeout=30)
+        cls.x0, cls.y0 = cls.window["rect"][0], cls.window["rect"][1]
+
+    def at(self, x, y):
+        return self.x0 + x, self.y0 + y
+
+    def count(self, image, rect, colour):
+        x, y, w, hh = rect
+        return image.count(self.x0 + x, self.y0 + y, w, hh, colour)
+
+
 def script_bytes(target, params, script_path, oem="cp437"):
     """The nine lines of the hand-off script as cmd must read them: in the OEM code page, "%" doubled,
     and the parameters unquoted with cmd's special characters outside quotes escaped by "^"."""
@@ -617,13 +689,14 @@ def main():
     parser.add_argument("--launcher", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--winspy", required=True)
+    parser.add_argument("--accclient", help="the oleacc client (the screen-reader tests)")
     parser.add_argument("--template", required=True)
     parser.add_argument("--package", help="the release zip (the package test only)")
     parser.add_argument("--checker", help="launcher-check.exe")
     parser.add_argument("--native-checker", help="launcher-check built for this machine, when there is one")
     parser.add_argument("--keep", action="store_true", help="keep the cloned prefix for a look afterwards")
     options, rest = parser.parse_known_args()
-    for name in ("launcher", "probe", "winspy", "template", "package", "checker", "native_checker"):
+    for name in ("launcher", "probe", "winspy", "accclient", "template", "package", "checker", "native_checker"):
         value = getattr(options, name)
         setattr(CONFIG, name, os.path.abspath(value) if value else None)
     CONFIG.keep = options.keep

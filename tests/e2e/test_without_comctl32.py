@@ -1,7 +1,7 @@
 """The menu when comctl32 cannot be loaded (Wine told to refuse it): the window
-draws the tool buttons' normal glyphs itself, where the tool bar puts them,
-the rows still react to the pointer and launch, and the drawn buttons still
-minimise and close. There are no hot glyphs and no tips then."""
+draws the tool bar itself, as always, with its glyphs where they belong and
+its hot glyph under the pointer; the rows still react to the pointer and
+launch, and the buttons still minimise and close. There are no tips then."""
 
 import os
 import sys
@@ -65,12 +65,19 @@ class WithoutCommonControls(unittest.TestCase):
         records = SESSION.wait_records(RECORD, 1)
         self.assertEqual(records[0]["argv"][1:], ["/un"])
 
-    def test_3_no_hot_glyph(self):
+    def test_3_hot_glyph_but_no_tips(self):
+        # The first hover that wants a tip (row 1 has a Hint, the button has its own) tries
+        # comctl32 and is refused: no tip shows, and nothing else changes.
+        SESSION.move(*self.at(324, ROW_TOPS[0] + 11))
         SESSION.move(*self.at(*MINIMISE))
-        time.sleep(1.0)  # a real tool bar shows its hot glyph within 0.4 s
-        image = SESSION.screenshot("03-over-minimise")
-        self.assertEqual(self.count(image, (560, 184, 50, 24), h.HOT_BACK), 0)
-        self.assertEqual(image.pixel(*self.at(*MINIMISE_BAR[0])), h.OFF_GLYPH)
+        image = SESSION.wait_screen(lambda im: self.count(im, (560, 184, 25, 24), h.HOT_BACK) >= 50, 5,
+                                    what="the hot minimise glyph", save_as="03-over-minimise")
+        self.assertEqual(self.count(image, (585, 184, 25, 24), h.HOT_BACK), 0)
+        time.sleep(1.0)  # a tip shows within 0.7 s
+        self.assertEqual(SESSION.winspy("tips")[0], 1, "a tip is shown")
+        code, answers = SESSION.winspy("modules")
+        self.assertEqual(code, 0)
+        self.assertNotIn("comctl32.dll", answers[0]["modules"])
 
     def test_4_drawn_minimise_button(self):
         SESSION.click(*self.at(*MINIMISE))

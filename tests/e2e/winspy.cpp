@@ -8,6 +8,8 @@
 //   winspy close [EXE]             asks that window to close (WM_CLOSE)
 //   winspy gui-resources PID|EXE   GDI and USER objects and handles of a process
 //   winspy memory PID|EXE          working set and private bytes of a process
+//   winspy modules PID|EXE         the DLLs a process has loaded (lower-case base names)
+//   winspy tips [EXE]              the shown tool tips of that process, with their texts
 // Exit code 0 when the thing asked for was found, 1 when not, 2 on misuse.
 #include <windows.h>
 #include <psapi.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "JsonText.h"
+#include "LauncherWindow.h"
 
 namespace {
 
@@ -26,34 +29,12 @@ void Print(const std::string& line) {
   WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
-std::wstring ClassOf(HWND window) {
-  wchar_t name[256] = {};
-  GetClassNameW(window, name, 256);
-  return name;
-}
-
 std::wstring TextOf(HWND window) {
   // The text the system keeps for the window: no message is sent, so a busy
   // or starting target can never hold us up.
   wchar_t text[4096] = {};
   int length = InternalGetWindowText(window, text, 4096);
   return std::wstring(text, length > 0 ? length : 0);
-}
-
-std::wstring ImageOf(DWORD pid) {
-  std::wstring path;
-  if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
-    wchar_t buffer[MAX_PATH * 4] = {};
-    DWORD size = MAX_PATH * 4;
-    if (QueryFullProcessImageNameW(process, 0, buffer, &size)) path.assign(buffer, size);
-    CloseHandle(process);
-  }
-  return path;
-}
-
-std::wstring BaseName(const std::wstring& path) {
-  size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
 std::string RectJson(const RECT& r) {
@@ -80,17 +61,6 @@ std::string Describe(HWND window) {
          ",\"iconic\":" + (IsIconic(window) ? "true" : "false") + "}";
 }
 
-BOOL CALLBACK Collect(HWND window, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
-
-std::vector<HWND> TopLevel() {
-  std::vector<HWND> windows;
-  EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
-  return windows;
-}
-
 std::vector<HWND> Children(HWND parent) {
   std::vector<HWND> windows;
   EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
@@ -102,33 +72,6 @@ std::vector<HWND> Dialogs() {
   for (HWND window : TopLevel())
     if (IsWindowVisible(window) && ClassOf(window) == L"#32770") found.push_back(window);
   return found;
-}
-
-// The launcher's main window: its process runs EXE; the window is neither a
-// message box nor a tool tip. Shown windows first, then minimised ones, then
-// hidden ones (a window minimised to the task bar may be hidden); the largest.
-HWND MainWindow(const std::wstring& exe) {
-  HWND best = nullptr;
-  long long bestScore = -1;
-  for (HWND window : TopLevel()) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    if (lstrcmpiW(BaseName(ImageOf(pid)).c_str(), exe.c_str()) != 0) continue;
-    std::wstring kind = ClassOf(window);
-    if (kind == L"#32770" || kind == L"tooltips_class32" || kind == L"IME" || kind == L"MSCTFIME UI") continue;
-    bool visible = IsWindowVisible(window);
-    bool iconic = IsIconic(window);
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    long long area = static_cast<long long>(rect.right - rect.left) * (rect.bottom - rect.top);
-    if (area < 0 || area > (1LL << 30)) area = 0;
-    long long score = (visible && !iconic ? 2LL << 32 : iconic ? 1LL << 32 : 0) + area;
-    if (score > bestScore) {
-      bestScore = score;
-      best = window;
-    }
-  }
-  return best;
 }
 
 int List() {
@@ -243,11 +186,52 @@ int Memory(const std::wstring& who) {
   return 0;
 }
 
+int Modules(const std::wstring& who) {
+  const DWORD pid = ProcessOf(who);
+  if (pid == 0) return 1;
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  if (!process) return 1;
+  HMODULE modules[512];
+  DWORD bytes = 0;
+  const BOOL listed = EnumProcessModules(process, modules, sizeof modules, &bytes);
+  std::string names;
+  for (DWORD i = 0; listed && i < bytes / sizeof(HMODULE) && i < 512; ++i) {
+    wchar_t name[MAX_PATH] = {};
+    if (!GetModuleBaseNameW(process, modules[i], name, MAX_PATH)) continue;
+    CharLowerW(name);
+    if (!names.empty()) names += ",";
+    names += Json(name);
+  }
+  CloseHandle(process);
+  if (!listed) return 1;
+  Print("{\"pid\":" + std::to_string(pid) + ",\"modules\":[" + names + "]}");
+  return 0;
+}
+
+// A tip's text as the control gives it (WM_GETTEXT), asked with a time limit.
+int Tips(const std::wstring& exe) {
+  int shown = 0;
+  for (HWND window : TopLevel()) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (ClassOf(window) != L"tooltips_class32" || !IsWindowVisible(window)) continue;
+    if (lstrcmpiW(BaseName(ImageOf(pid)).c_str(), exe.c_str()) != 0) continue;
+    wchar_t text[1024] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &length);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    Print("{\"hwnd\":" + Handle(window) + ",\"text\":" + Json(text) + ",\"rect\":" + RectJson(rect) + "}");
+    ++shown;
+  }
+  return shown ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    Print("{\"error\":\"usage: winspy list|dialog|press-ok|main-rect|restore|close|gui-resources|memory\"}");
+    Print("{\"error\":\"usage: winspy list|dialog|press-ok|main-rect|restore|close|gui-resources|memory|modules|tips\"}");
     return 2;
   }
   const std::wstring command = argv[1];
@@ -260,6 +244,8 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"close") return Close(arg);
   if (command == L"gui-resources") return GuiResources(arg);
   if (command == L"memory") return Memory(arg);
+  if (command == L"modules") return Modules(arg);
+  if (command == L"tips") return Tips(arg);
   Print("{\"error\":\"unknown command\"}");
   return 2;
 }

@@ -1,0 +1,145 @@
+"""The menu driven from the keyboard, as a person without a mouse does: Tab and
+Enter, the arrow keys, the underlined letters (alone and with Alt), letters
+shared by several rows, the focus rectangle and the highlighted look on the
+screen and their end at a pointer move over the background, Enter on
+"Fermer", Alt+F4. Keys go to the window X has focused (xdotool windowfocus)."""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness as h  # noqa: E402
+
+SESSION = None
+RECORD = r"C:\records\keyboard.jsonl"
+ENTRIES = [
+    {"Titre": "Installer la &suite", "Action": "probe.exe /un", "Hint": "Installation silencieuse"},
+    {"Titre": "Lire le &guide", "Action": "probe.exe /deux"},
+    {"Titre": "&Outils", "Action": "probe.exe /trois"},
+    {"Titre": "&Site du projet", "Action": "probe.exe /quatre"},  # shares "s" with row 1
+]
+ROW_TOPS = [288, 368, 448, 528]  # four entries: a step of 80
+BACKGROUND = (324, 258)
+# DrawFocusRect inverts every other pixel: on the panel blue that is this colour.
+FOCUS = tuple(255 - c for c in h.PANEL)
+
+
+def row_rect(n):
+    return (24, ROW_TOPS[n - 1], 601, 22)
+
+
+class Keyboard(h.MenuSteps):
+    """One launcher run; the steps build on each other."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.start_menu(SESSION, r"C:\menu", h.menu_ini(ENTRIES, title="Menu au clavier"), env={"PROBE_RECORD": RECORD})
+        cls.background = 0  # background points used so far: each move goes somewhere new
+
+    def looks(self, image):
+        """Per row: "hot" (white text), "red", "blue", and whether a focus rectangle is drawn in it."""
+        out = []
+        for n in range(1, len(ROW_TOPS) + 1):
+            colour = ("hot" if self.count(image, row_rect(n), h.WHITE) >= 5 else
+                      "red" if self.count(image, row_rect(n), h.RED) >= 5 else "blue")
+            out.append((colour, self.count(image, row_rect(n), FOCUS) >= 20))
+        return out
+
+    def wait_looks(self, expected, name):
+        image = SESSION.wait_screen(lambda im: self.looks(im) == expected, 10, what=f"rows {expected}",
+                                    save_as=name)
+        return image
+
+    def move_over_background(self):
+        type(self).background += 1
+        SESSION.move(*self.at(BACKGROUND[0] + 7 * self.background, BACKGROUND[1]))
+
+    def records(self):
+        return [r["argv"][1:] for r in SESSION.records(RECORD)]
+
+    def test_1_tab_then_enter_launches_entry_1(self):
+        self.wait_looks([("blue", False)] * 4, "01-shown")
+        SESSION.keys("Tab")
+        self.wait_looks([("hot", True), ("blue", False), ("blue", False), ("blue", False)], "02-tab")
+        SESSION.keys("Return")
+        SESSION.wait_records(RECORD, 1)
+        self.assertEqual(self.records(), [["/un"]])
+
+    def test_2_focus_rectangle_and_hot_look_go_at_a_pointer_move(self):
+        self.move_over_background()
+        image = self.wait_looks([("red", False), ("blue", False), ("blue", False), ("blue", False)],
+                                "03-background")
+        self.assertEqual(self.count(image, (24, 200, 601, 537), FOCUS), 0, "a focus rectangle is left")
+
+    def test_3_down_down_enter_launches_entry_2(self):
+        SESSION.keys("Down")
+        self.wait_looks([("hot", True), ("blue", False), ("blue", False), ("blue", False)], "04-down")
+        SESSION.keys("Down")
+        # The row left rests, red: it was launched.
+        self.wait_looks([("red", False), ("hot", True), ("blue", False), ("blue", False)], "05-down-down")
+        SESSION.keys("Return")
+        SESSION.wait_records(RECORD, 2)
+        self.assertEqual(self.records()[1], ["/deux"])
+
+    def test_4_mnemonics_launch_their_row(self):
+        SESSION.keys("o")
+        SESSION.wait_records(RECORD, 3)
+        self.wait_looks([("red", False), ("red", False), ("hot", True), ("blue", False)], "06-letter-o")
+        SESSION.keys("alt+g")
+        SESSION.wait_records(RECORD, 4)
+        self.assertEqual(self.records()[2:], [["/trois"], ["/deux"]])
+        self.wait_looks([("red", False), ("hot", True), ("red", False), ("blue", False)], "07-alt-g")
+
+    def test_5_a_shared_letter_cycles_without_launching(self):
+        # From row 2: the next row below marked "s" is row 4, then row 1 again (case and Alt alike).
+        SESSION.keys("s")
+        self.wait_looks([("red", False), ("red", False), ("red", False), ("hot", True)], "08-s")
+        SESSION.keys("S")
+        self.wait_looks([("hot", True), ("red", False), ("red", False), ("blue", False)], "09-s-s")
+        SESSION.keys("alt+s")
+        self.wait_looks([("red", False), ("red", False), ("red", False), ("hot", True)], "10-s-s-s")
+        time.sleep(0.5)
+        self.assertEqual(len(self.records()), 4, "a shared letter launched something")
+
+    def test_6_escape_clears_the_keyboards_row(self):
+        SESSION.keys("Escape")
+        self.wait_looks([("red", False), ("red", False), ("red", False), ("blue", False)], "11-escape")
+        self.assertTrue(self.menu.running)
+
+    def test_7_enter_on_fermer_ends_the_program(self):
+        SESSION.keys("End")
+        self.wait_looks([("red", False), ("red", False), ("red", False), ("hot", True)], "12-end")
+        SESSION.keys("Tab", "Tab")
+        # Fermer is hot: its hot glyph, and the focus rectangle around it.
+        image = SESSION.wait_screen(lambda im: self.count(im, (585, 184, 25, 24), h.HOT_BACK) >= 50, 10,
+                                    what="the hot close glyph", save_as="13-fermer")
+        self.assertEqual(self.count(image, (560, 184, 25, 24), h.HOT_BACK), 0)
+        self.assertGreaterEqual(self.count(image, (585, 184, 25, 24), FOCUS), 10)
+        SESSION.keys("Return")
+        self.assertEqual(self.menu.wait(10), h.EXIT_OK, self.menu.log())
+        self.assertEqual(len(self.records()), 4, "something more was started")
+
+
+class AltF4(unittest.TestCase):
+    def test_alt_f4_closes_like_the_close_button(self):
+        s = SESSION
+        s.launcher_folder(r"C:\alt", ini=h.menu_ini(ENTRIES[:2], title="Alt+F4"))
+        run = s.start_launcher(r"C:\alt")
+        s.main_window(timeout=30)
+        s.keys("alt+F4")
+        self.assertEqual(run.wait(10), h.EXIT_OK, run.log())
+
+
+def setUpModule():
+    global SESSION
+    SESSION = h.Session("keyboard").__enter__()
+
+
+def tearDownModule():
+    SESSION.__exit__(None, None, None)
+
+
+if __name__ == "__main__":
+    h.main()

@@ -1,0 +1,27 @@
+// A system library loaded at run time rather than imported, so that its cost
+// is paid when it is first needed, not at start-up. Freed with its owner.
+#pragma once
+
+#include <windows.h>
+
+class LoadedLibrary {
+public:
+  explicit LoadedLibrary(const wchar_t* name) : module_(LoadLibraryW(name)) {}
+  ~LoadedLibrary() {
+    if (module_) FreeLibrary(module_);
+  }
+  LoadedLibrary(const LoadedLibrary&) = delete;
+  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+  explicit operator bool() const { return module_ != nullptr; }
+
+  // Sets `function` to the export `name`; false (and null) when it is missing.
+  template <class Function>
+  bool Find(const char* name, Function& function) const {
+    function = module_ ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_, name))) : nullptr;
+    return function != nullptr;
+  }
+
+private:
+  HMODULE module_;
+};

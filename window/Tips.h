@@ -1,0 +1,31 @@
+// One tool-tip control for the rows and the tool buttons: a tool per
+// rectangle, present only while its row is shown and has a tip to show.
+// Made at the first hover that wants a tip, through comctl32.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/Controls.h"
+
+class Tips {
+public:
+  // The control, owned by `owner` (and destroyed with it).
+  Tips(HINSTANCE instance, HWND owner);
+  Tips(const Tips&) = delete;
+  Tips& operator=(const Tips&) = delete;
+
+  // Brings the row's tool in line with its visibility, rectangle and tip;
+  // `number` is the row's 1-based number.
+  void SyncRow(const Label& row, int number, int dpi);
+  // The tool of button `index`, at `area` (client pixels).
+  void SyncButton(const ToolButton& button, int index, const RECT& area);
+  // Shows the control the pointer move that made it, so the first tip
+  // does not wait for the next move.
+  void Relay(const MSG& move);
+
+private:
+  void Set(UINT_PTR id, const RECT* area, const std::wstring& text);
+
+  HWND owner_;
+  HWND tips_ = nullptr;  // owned by `owner_`
+};
