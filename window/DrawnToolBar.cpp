@@ -10,9 +10,28 @@ constexpr int kGlyphSize = 18;  // one glyph of the 96-dpi strips
 // as the common-controls flat bar placed it.
 constexpr int kGlyphTop = 3;
 
-OwnedBitmap LoadStrip(HINSTANCE instance, int id) {
-  return OwnedBitmap(
+// The ternary raster operation "destination and not source".
+constexpr DWORD kDestinationAndNotSource = 0x00220326;
+
+// The strip of resource `id` with its pixels of colour `key` see-through.
+DrawnToolBar::KeyedStrip LoadKeyedStrip(HINSTANCE instance, int id, Color key) {
+  OwnedBitmap strip(
       static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  BITMAP size{};
+  if (!strip || !GetObjectW(strip.Get(), sizeof size, &size)) return {};
+  DrawnToolBar::KeyedStrip keyed{std::move(strip), OwnedBitmap(CreateBitmap(size.bmWidth, size.bmHeight, 1, 1, nullptr))};
+  if (!keyed.mask) return {};
+  MemoryDc image(nullptr), mask(nullptr);
+  SelectedObject imageSelected(image.Get(), keyed.image.Get());
+  SelectedObject maskSelected(mask.Get(), keyed.mask.Get());
+  // Colour to monochrome: the pixels of the source's background colour become white.
+  SetBkColor(image.Get(), RGB(key.r, key.g, key.b));
+  BitBlt(mask.Get(), 0, 0, size.bmWidth, size.bmHeight, image.Get(), 0, 0, SRCCOPY);
+  // Monochrome to colour: white is the background colour, black the text colour.
+  SetBkColor(image.Get(), RGB(255, 255, 255));
+  SetTextColor(image.Get(), RGB(0, 0, 0));
+  BitBlt(image.Get(), 0, 0, size.bmWidth, size.bmHeight, mask.Get(), 0, 0, kDestinationAndNotSource);
+  return keyed;
 }
 
 RECT ToRECT(const Rect& r) { return RECT{r.left, r.top, r.left + r.width, r.top + r.height}; }
@@ -22,9 +41,8 @@ RECT ToRECT(const Rect& r) { return RECT{r.left, r.top, r.left + r.width, r.top 
 DrawnToolBar::DrawnToolBar(HINSTANCE instance, const ToolBar& model, int dpi)
     : model_(model),
       dpi_(dpi),
-      normal_(LoadStrip(instance, IDB_GLYPHS_OFF)),
-      hot_(LoadStrip(instance, IDB_GLYPHS_ON)),
-      background_(CreateSolidBrush(RGB(model.Background().r, model.Background().g, model.Background().b))) {}
+      normal_(LoadKeyedStrip(instance, IDB_GLYPHS_OFF, model.Background())),
+      hot_(LoadKeyedStrip(instance, IDB_GLYPHS_ON, model.Background())) {}
 
 RECT DrawnToolBar::Area() const { return ToRECT(layout::ScaleRect(model_.Bounds(), dpi_)); }
 
@@ -32,28 +50,33 @@ RECT DrawnToolBar::ButtonRect(std::size_t index) const {
   return ToRECT(layout::ScaleRect(model_.ButtonBounds(index), dpi_));
 }
 
-void DrawnToolBar::DrawGlyph(HDC dc, HDC strip, std::size_t index, int shift) const {
+void DrawnToolBar::DrawGlyph(HDC dc, const KeyedStrip& strip, std::size_t index, int shift) const {
   // Each glyph scaled on its own, by whole pixels: no colour is blended.
   const RECT button = ButtonRect(index);
   const int size = layout::Scale(kGlyphSize, dpi_);
   const int x = button.left + (button.right - button.left - size) / 2 + shift;
   const int y = button.top + layout::Scale(kGlyphTop, dpi_) + shift;
-  StretchBlt(dc, x, y, size, size, strip, model_.buttons[index].glyph * kGlyphSize, 0, kGlyphSize, kGlyphSize,
-             SRCCOPY);
+  const int from = model_.buttons[index].glyph * kGlyphSize;
+  MemoryDc image(dc), mask(dc);
+  SelectedObject imageSelected(image.Get(), strip.image.Get());
+  SelectedObject maskSelected(mask.Get(), strip.mask.Get());
+  // The mask clears the glyph's place and keeps the see-through pixels; the
+  // image, black where see-through, is then laid over.
+  const COLORREF background = SetBkColor(dc, RGB(255, 255, 255));
+  const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+  StretchBlt(dc, x, y, size, size, mask.Get(), from, 0, kGlyphSize, kGlyphSize, SRCAND);
+  StretchBlt(dc, x, y, size, size, image.Get(), from, 0, kGlyphSize, kGlyphSize, SRCPAINT);
+  SetBkColor(dc, background);
+  SetTextColor(dc, text);
 }
 
 void DrawnToolBar::Draw(HDC dc, const Looks& looks) const {
   if (!model_.Visible()) return;
-  const RECT area = Area();
-  FillRect(dc, &area, background_.Get());
-  MemoryDc normal(dc), hot(dc);
-  SelectedObject normalStrip(normal.Get(), normal_.Get());
-  SelectedObject hotStrip(hot.Get(), hot_.Get());
   SetStretchBltMode(dc, COLORONCOLOR);
   for (std::size_t i = 0; i < model_.buttons.size(); ++i) {
     const int index = static_cast<int>(i);
     const bool lit = (index == looks.hot || index == looks.pressed) && hot_;
-    if (lit || normal_) DrawGlyph(dc, lit ? hot.Get() : normal.Get(), i, index == looks.pressed ? 1 : 0);
+    if (lit || normal_) DrawGlyph(dc, lit ? hot_ : normal_, i, index == looks.pressed ? 1 : 0);
     if (index == looks.focused) {
       RECT focus = ButtonRect(i);
       InflateRect(&focus, -1, -1);

@@ -1,7 +1,9 @@
 // The tool bar over the panel, drawn by the main window: each button's glyph
-// on the bar's colour, the hot glyph while the button is hot (under the
-// pointer, or the keyboard's), moved by a pixel while it is pressed, and a
-// focus rectangle around the keyboard's button.
+// over the artwork (the glyphs' panel-blue background lets the skin show, so
+// the bar sits on any artwork; on the built-in one it is that blue anyway),
+// the hot glyph while the button is hot (under the pointer, or the
+// keyboard's), moved by a pixel while it is pressed, and a focus rectangle
+// around the keyboard's button.
 #pragma once
 
 #include <windows.h>
@@ -22,17 +24,26 @@ public:
 
   // The bar's rectangle in client pixels, for the paint pass.
   RECT Area() const;
+  // Over the bar's background, which the caller has painted (the skin's
+  // pixels at the bar's place).
   void Draw(HDC dc, const Looks& looks) const;
   // The 0-based button under the client point, or -1.
   int ButtonAt(int x, int y) const;
   RECT ButtonRect(std::size_t index) const;
 
+  // A glyph strip whose background colour is see-through: the strip with
+  // that colour turned black, and a mask that is white there.
+  struct KeyedStrip {
+    OwnedBitmap image;
+    OwnedBitmap mask;
+    explicit operator bool() const { return image && mask; }
+  };
+
 private:
-  void DrawGlyph(HDC dc, HDC strip, std::size_t index, int shift) const;
+  void DrawGlyph(HDC dc, const KeyedStrip& strip, std::size_t index, int shift) const;
 
   const ToolBar& model_;
   int dpi_;
-  OwnedBitmap normal_;
-  OwnedBitmap hot_;
-  OwnedBrush background_;
+  KeyedStrip normal_;
+  KeyedStrip hot_;
 };

@@ -210,20 +210,33 @@ void MainWindow::Draw(HDC dc, const RECT& area) {
   if (!skinShown || at.left > area.left || at.top > area.top || at.left + at.width < area.right ||
       at.top + at.height < area.bottom)
     FillRect(dc, &area, lime_.Get());
-  if (skinShown) {
-    MemoryDc source(dc);
-    SelectedObject selected(source.Get(), skin_.Get());
-    BitBlt(dc, at.left, at.top, at.width, at.height, source.Get(), 0, 0, SRCCOPY);
-  }
+  if (skinShown) DrawSkin(dc, RECT{at.left, at.top, at.left + at.width, at.top + at.height});
   SetBkMode(dc, TRANSPARENT);
   for (const Control* child : form_.Children()) {
     if (child->Kind() != ControlKind::Label || !child->Visible()) continue;
     if (Intersects(layout::ScaleRect(child->Bounds(), dpi_), area)) DrawLabel(dc, static_cast<const Label&>(*child));
   }
-  // After the title: the bar covers it where they overlap (y 200 to 207).
+  // After the title: the bar covers it where they overlap (y 200 to 207),
+  // its background the skin's own pixels at the bar's place.
   const RECT bar = drawnBar_.Area();
   RECT common;
-  if (IntersectRect(&common, &bar, &area)) drawnBar_.Draw(dc, BarLooks());
+  if (!IntersectRect(&common, &bar, &area)) return;
+  if (skinShown) {
+    DrawSkin(dc, bar);
+  } else {
+    const OwnedBrush panel(CreateSolidBrush(ToColorRef(form_.ToolBar1.Background())));
+    FillRect(dc, &bar, panel.Get());
+  }
+  drawnBar_.Draw(dc, BarLooks());
+}
+
+// The skin's pixels over `where` (client pixels, within the picture).
+void MainWindow::DrawSkin(HDC dc, const RECT& where) {
+  const Rect at = layout::ScaleRect(form_.ImStartup.Bounds(), dpi_);
+  MemoryDc source(dc);
+  SelectedObject selected(source.Get(), skin_.Get());
+  BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, source.Get(),
+         where.left - at.left, where.top - at.top, SRCCOPY);
 }
 
 DrawnToolBar::Looks MainWindow::BarLooks() const {

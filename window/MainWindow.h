@@ -94,6 +94,7 @@ private:
   void PaintArea(HDC target, const RECT& area);
   void Draw(HDC dc, const RECT& area);
   void DrawLabel(HDC dc, const Label& label);
+  void DrawSkin(HDC dc, const RECT& where);
   DrawnToolBar::Looks BarLooks() const;
   void InvalidateControl(const Control& control);
   void InvalidateItem(MenuItem item);

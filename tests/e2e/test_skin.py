@@ -49,6 +49,17 @@ def bmp8(width, height):
     return header + info + palette + pixels
 
 
+def bmp_pixel(data, x, y):
+    """RGB of pixel (x, y), y from the top, of a bottom-up 24-bit BMP."""
+    offset, width, height = struct.unpack_from("<I", data, 10)[0], *struct.unpack_from("<ii", data, 18)
+    stride = (width * 3 + 3) & ~3
+    at = offset + (height - 1 - y) * stride + x * 3
+    return data[at + 2], data[at + 1], data[at]
+
+
+BAR = (560, 184, 50, 24)  # the tool bar's place
+
+
 def custom_colour(x, y):
     if 10 <= x < CUSTOM_W - 10 and 10 <= y < 150:
         return BAND
@@ -130,6 +141,8 @@ class Skins(unittest.TestCase):
                 for x, y in [(40, 258), (40, 400), (324, 715)]:
                     self.assertEqual(image.pixel(left + x, top + y), h.PANEL, f"at {(x, y)}")
                 self.assertEqual(image.pixel(left + 5, top + 5), self.before.pixel(left + 5, top + 5))
+                # The built-in artwork's panel is blue under the bar: the bar is its glyphs on that blue.
+                self.assertEqual(set(image.region(left + BAR[0], top + BAR[1], BAR[2], BAR[3])), {h.PANEL, h.OFF_GLYPH})
                 self.close(run)
 
     def test_the_example_skin(self):
@@ -141,6 +154,19 @@ class Skins(unittest.TestCase):
         self.assertEqual(image.pixel(left + 5, top + 5), self.before.pixel(left + 5, top + 5))
         self.assertGreater(image.count(left + 24, top + 200, 601, 29, SOMBRE_TITLE), 20, "the title in its colour")
         self.assertGreater(image.count(left + 24, top + 288, 601, 22, SOMBRE_ROW), 20, "the first row in its colour")
+        # The tool bar on the skin's own pixels: its glyphs, and the artwork everywhere else (no blue box).
+        with open(os.path.join(EXAMPLES, "skins", "sombre.bmp"), "rb") as f:
+            skin = f.read()
+        x0, y0, w, hh = BAR
+        glyph = 0
+        for y in range(y0, y0 + hh):
+            for x in range(x0, x0 + w):
+                shown = image.pixel(left + x, top + y)
+                if shown == h.OFF_GLYPH:
+                    glyph += 1
+                else:
+                    self.assertEqual(shown, bmp_pixel(skin, x, y), f"at {(x, y)}")
+        self.assertGreater(glyph, 10, "the glyphs")
         self.close(run)
 
     def test_rows_take_the_configured_colours(self):
