@@ -30,7 +30,7 @@ def row_rect(n):
     return (24, ROW_TOPS[n - 1], 601, 22)
 
 
-class Window(unittest.TestCase):
+class Window(h.MenuSteps):
     """One launcher run; the steps build on each other and run in the order of their names."""
 
     @classmethod
@@ -44,13 +44,6 @@ class Window(unittest.TestCase):
         cls.x0, cls.y0 = cls.window["rect"][0], cls.window["rect"][1]
 
     # -- helpers ------------------------------------------------------------
-
-    def at(self, x, y):
-        return self.x0 + x, self.y0 + y
-
-    def count(self, image, rect, colour):
-        x, y, w, hh = rect
-        return image.count(self.x0 + x, self.y0 + y, w, hh, colour)
 
     def move(self, point):
         SESSION.move(*self.at(*point))

@@ -26,24 +26,13 @@ MINIMISE_BAR = [(568, 198), (575, 198), (571, 199)]
 ABOVE_AND_BELOW = [(571, 197), (571, 200), (566, 198), (577, 198)]
 
 
-class WithoutCommonControls(unittest.TestCase):
+class WithoutCommonControls(h.MenuSteps):
     """One launcher run; the steps build on each other and run in the order of their names."""
 
     @classmethod
     def setUpClass(cls):
-        s = SESSION
-        s.launcher_folder(r"C:\menu", ini=h.menu_ini(ENTRIES, title="Menu sans barre"))
-        s.move(5, 5)
-        cls.menu = s.start_launcher(r"C:\menu", env={"PROBE_RECORD": RECORD, "WINEDLLOVERRIDES": "comctl32=d"})
-        cls.window = s.main_window(timeout=30)
-        cls.x0, cls.y0 = cls.window["rect"][0], cls.window["rect"][1]
-
-    def at(self, x, y):
-        return self.x0 + x, self.y0 + y
-
-    def count(self, image, rect, colour):
-        x, y, w, hh = rect
-        return image.count(self.x0 + x, self.y0 + y, w, hh, colour)
+        cls.start_menu(SESSION, r"C:\menu", h.menu_ini(ENTRIES, title="Menu sans barre"),
+                       env={"PROBE_RECORD": RECORD, "WINEDLLOVERRIDES": "comctl32=d"})
 
     def test_1_drawn_glyphs_in_place(self):
         SESSION.move(*self.at(*BACKGROUND))
