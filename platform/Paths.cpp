@@ -1,5 +1,9 @@
 #include "platform/Paths.h"
 
+#include <vector>
+
+#include "platform/Text.h"
+
 namespace paths {
 
 namespace {
@@ -39,6 +43,31 @@ std::wstring ChangeExtension(std::wstring_view name, std::wstring_view ext) {
   const std::size_t i = LastOf(name, L".\\:");
   if (i == std::wstring_view::npos || name[i] != L'.') return std::wstring(name) + std::wstring(ext);
   return std::wstring(name.substr(0, i)) + std::wstring(ext);
+}
+
+std::wstring FileKey(std::wstring_view path) {
+  // A network path's two leading separators, or a rooted path's one, stay.
+  std::size_t lead = 0;
+  while (lead < path.size() && lead < 2 && (path[lead] == L'\\' || path[lead] == L'/')) ++lead;
+  std::vector<std::wstring> parts;
+  std::wstring part;
+  auto take = [&] {
+    if (part == L"..") {
+      if (!parts.empty() && parts.back() != L"..") parts.pop_back();
+      else parts.push_back(part);
+    } else if (!part.empty() && part != L".") {
+      parts.push_back(part);
+    }
+    part.clear();
+  };
+  for (std::size_t i = lead; i < path.size(); ++i) {
+    if (path[i] == L'\\' || path[i] == L'/') take();
+    else part += text::FoldCase(path[i]);
+  }
+  take();
+  std::wstring key(lead, L'\\');
+  for (std::size_t i = 0; i < parts.size(); ++i) key += (i ? L"\\" : L"") + parts[i];
+  return key;
 }
 
 }  // namespace paths

@@ -65,6 +65,7 @@ const MainWindow::Route MainWindow::kRoutes[] = {
     {WM_LBUTTONDBLCLK, &MainWindow::OnDoubleClick},
     {WM_CAPTURECHANGED, &MainWindow::OnCaptureChanged},
     {WM_KEYDOWN, &MainWindow::OnKeyDown},
+    {WM_SYSKEYDOWN, &MainWindow::OnSysKeyDown},
     {WM_CHAR, &MainWindow::OnChar},
     {WM_SYSCHAR, &MainWindow::OnSysChar},
     {WM_SETFOCUS, &MainWindow::OnSetFocus},
@@ -276,20 +277,20 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
     case Change::Caption:
       InvalidateControl(control);
       // The title also names the client object.
-      if (&control == &form_.lTitre) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::kSelf);
-      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0)
-        NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::ChildId(focus_, MenuItem::Row(row)));
+      if (&control == &form_.lTitre) pending_.titleNamed = true;
+      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0) pending_.rowNamed[row] = true;
       break;
     case Change::Font:
       InvalidateControl(control);
       break;
     case Change::Visible:
     case Change::Bounds:
-      // Only at start-up: the old and the new place are both repainted.
+      // At start-up, and when another menu is shown: the old and the new
+      // places are both repainted, in the one frame that follows.
       InvalidateRect(window_, nullptr, FALSE);
       SyncTip(control);
       Apply(focus_.RowsChanged());
-      NotifyEvent(EVENT_OBJECT_REORDER, accessible::kSelf);
+      pending_.reordered = true;
       break;
     case Change::Hint:
       SyncTip(control);
@@ -297,10 +298,27 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
   }
 }
 
+void MainWindow::TellChanges() {
+  const PendingEvents pending = std::exchange(pending_, PendingEvents{});
+  if (pending.reordered) NotifyEvent(EVENT_OBJECT_REORDER, accessible::kSelf);
+  if (pending.titleNamed) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::kSelf);
+  for (int row = 0; row < kRowCount; ++row)
+    if (pending.rowNamed[row]) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::ChildId(focus_, MenuItem::Row(row)));
+}
+
 void MainWindow::SyncTip(const Control& control) {
-  if (!tips_ || control.Kind() != ControlKind::Label) return;
+  if (!tips_) return;
+  if (&control == &form_.ToolBar1) return SyncButtonTips();
+  if (control.Kind() != ControlKind::Label) return;
   const auto& label = static_cast<const Label&>(control);
   if (const int row = form_.RowIndex(label); row >= 0) tips_->SyncRow(label, row + 1, dpi_);
+}
+
+void MainWindow::SyncButtonTips() {
+  if (!tips_) return;
+  const std::vector<ToolButton>& buttons = form_.ToolBar1.buttons;
+  for (std::size_t i = 0; i < buttons.size(); ++i) tips_->SyncButton(buttons[i], static_cast<int>(i), drawnBar_.ButtonRect(i));
+  tips_->DropButtonsFrom(static_cast<int>(buttons.size()));
 }
 
 void MainWindow::TimerChanged(bool enabled, unsigned intervalMs) {
