@@ -13,11 +13,6 @@ struct Box {
 
 inline constexpr Box kTitleBox{24, 200, 601, 29};
 inline constexpr Box kToolBarBox{560, 184, 50, 24};
-inline constexpr int kToolButtonWidth = 25;
-// While a menu opened from another is shown, the bar holds "Retour" too: it
-// grows to the left, and "Réduire" and "Fermer" stay where they were.
-inline constexpr Box kToolBarWithBackBox{kToolBarBox.left - kToolButtonWidth, kToolBarBox.top,
-                                         kToolBarBox.width + kToolButtonWidth, kToolBarBox.height};
 inline constexpr int kRowLeft = 24;
 inline constexpr int kRowWidth = 601;
 inline constexpr int kRowHeight = 22;

@@ -33,7 +33,6 @@ FontLook RowFont() { return FontLook{menu::kLabelFace, true, menu::kRowSizePt, c
 
 Rect RectOf(const menu::Box& box) { return Rect{box.left, box.top, box.width, box.height}; }
 
-static_assert(ToolBar::kButtonWidth == menu::kToolButtonWidth);
 const ToolButton kMinimizeButton{2, L"R\u00e9duire", ToolCommand::Minimize};
 const ToolButton kCloseButton{3, L"Fermer", ToolCommand::Close};
 const ToolButton kBackButton{4, L"Retour", ToolCommand::Back};
