@@ -42,7 +42,6 @@ bool TfMain::ShowMenu(const std::wstring& name) {
   }
   UseMarksOf(name);
   uMain::IniFileName = name;
-  ResetRows();
   ReadMenu(ProfileFile(services_.profile, path));
   FitRowsOnPanel();
   for (const auto& row : lProg) RestRow(*row);

@@ -52,12 +52,12 @@ TfMain::TfMain(Services& services, CommandLine args)
                                        Rect{menu::kRowLeft, 0, menu::kRowWidth, menu::kRowHeight}, RowFont(), L"", true);
     children_.push_back(lProg[i].get());
   }
-  ResetRows();
+  ResetRowsAfter(0);
   children_.push_back(&ToolBar1);
 }
 
-void TfMain::ResetRows() {
-  for (int i = 0; i < kRowCount; ++i) {
+void TfMain::ResetRowsAfter(int filled) {
+  for (int i = filled; i < kRowCount; ++i) {
     Label& row = *lProg[i];
     row.SetEntryNumber(0);
     row.SetCaption(L"programme n\u00b0" + text::Decimal(i + 1));

@@ -124,8 +124,8 @@ private:
   void UseColors(const Palette& palette);
   // The creation sequence's reading of a menu file: title, entries, rows.
   void ReadMenu(const ProfileFile& ini);
-  // Every row back to its design-time values.
-  void ResetRows();
+  // Rows `filled` + 1 to 10 back to their design-time values.
+  void ResetRowsAfter(int filled);
   // Shows the menu file `name` (relative to the launcher folder) in place
   // of the shown one; false, after the missing-file message, when there is
   // no such file (nothing changes then).

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -260,6 +261,15 @@ void MainWindow::InvalidateControl(const Control& control) {
   InvalidateRect(window_, &box, FALSE);
 }
 
+// Where the controls can stand: from the top of the tool bar and the title
+// down, the artwork's header above them never changes.
+void MainWindow::InvalidateControlsArea() {
+  RECT client{};
+  GetClientRect(window_, &client);
+  client.top = layout::Scale(std::min(form_.ToolBar1.Bounds().top, form_.lTitre.Bounds().top), dpi_);
+  InvalidateRect(window_, &client, FALSE);
+}
+
 void MainWindow::InvalidateItem(MenuItem item) {
   if (item.IsRow()) {
     InvalidateControl(*form_.lProg[item.index]);
@@ -287,7 +297,7 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
     case Change::Bounds:
       // At start-up, and when another menu is shown: the old and the new
       // places are both repainted, in the one frame that follows.
-      InvalidateRect(window_, nullptr, FALSE);
+      InvalidateControlsArea();
       SyncTip(control);
       Apply(focus_.RowsChanged());
       pending_.reordered = true;

@@ -100,6 +100,7 @@ private:
   void DrawLabel(HDC dc, const Label& label);
   DrawnToolBar::Looks BarLooks() const;
   void InvalidateControl(const Control& control);
+  void InvalidateControlsArea();
   void InvalidateItem(MenuItem item);
 
   Label* LabelAt(LPARAM position) const;
