@@ -174,8 +174,7 @@ void MainWindow::WantTips(const Label* under, int button, WPARAM wParam, LPARAM 
   if (!controls_->Loaded()) return;
   tips_ = std::make_unique<Tips>(instance_, window_);
   for (const auto& row : form_.lProg) SyncTip(*row);
-  for (std::size_t i = 0; i < form_.ToolBar1.buttons.size(); ++i)
-    tips_->SyncButton(form_.ToolBar1.buttons[i], static_cast<int>(i), drawnBar_.ButtonRect(i));
+  SyncButtonTips();
   MSG move{};
   move.hwnd = window_;
   move.message = WM_MOUSEMOVE;
