@@ -1,7 +1,5 @@
 #include "platform/Paths.h"
 
-#include <vector>
-
 #include "platform/Text.h"
 
 namespace paths {
@@ -46,27 +44,27 @@ std::wstring ChangeExtension(std::wstring_view name, std::wstring_view ext) {
 }
 
 std::wstring FileKey(std::wstring_view path) {
+  const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
   // A network path's two leading separators, or a rooted path's one, stay.
   std::size_t lead = 0;
-  while (lead < path.size() && lead < 2 && (path[lead] == L'\\' || path[lead] == L'/')) ++lead;
-  std::vector<std::wstring> parts;
-  std::wstring part;
-  auto take = [&] {
-    if (part == L"..") {
-      if (!parts.empty() && parts.back() != L"..") parts.pop_back();
-      else parts.push_back(part);
-    } else if (!part.empty() && part != L".") {
-      parts.push_back(part);
-    }
-    part.clear();
-  };
-  for (std::size_t i = lead; i < path.size(); ++i) {
-    if (path[i] == L'\\' || path[i] == L'/') take();
-    else part += text::FoldCase(path[i]);
-  }
-  take();
+  while (lead < path.size() && lead < 2 && separator(path[lead])) ++lead;
   std::wstring key(lead, L'\\');
-  for (std::size_t i = 0; i < parts.size(); ++i) key += (i ? L"\\" : L"") + parts[i];
+  std::size_t at = lead;
+  while (at < path.size()) {
+    std::size_t end = at;
+    while (end < path.size() && !separator(path[end])) ++end;
+    const std::wstring_view part = path.substr(at, end - at);
+    const std::size_t last = key.find_last_of(L'\\');
+    const std::size_t start = last == std::wstring::npos || last < lead ? lead : last + 1;
+    const bool canClimb = key.size() > lead && std::wstring_view(key).substr(start) != L"..";
+    if (part == L".." && canClimb) {
+      key.erase(start > lead ? start - 1 : lead);
+    } else if (!part.empty() && part != L".") {
+      if (key.size() > lead) key += L'\\';
+      for (wchar_t c : part) key += text::FoldCase(c);
+    }
+    at = end + 1;
+  }
   return key;
 }
 

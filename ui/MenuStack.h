@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
+#include <vector>
 
 class MenuStack {
 public:
@@ -30,5 +30,5 @@ public:
   std::size_t Depth() const { return pages_.size(); }
 
 private:
-  std::deque<Page> pages_;
+  std::vector<Page> pages_;  // the oldest first
 };

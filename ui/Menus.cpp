@@ -55,8 +55,11 @@ void TfMain::UseMarksOf(const std::wstring& name) {
   if (!uMain::LaunchedList) return;
   const std::wstring shown = paths::FileKey(uMain::IniFileName), next = paths::FileKey(name);
   if (shown == next) return;
-  std::unique_ptr<LaunchedEntries> marks = std::move(otherMarks_[next]);
-  otherMarks_.erase(next);
-  otherMarks_[shown] = std::move(uMain::LaunchedList);
-  uMain::LaunchedList = marks ? std::move(marks) : std::make_unique<LaunchedEntries>();
+  // The next menu's place (new, empty, the first time) takes the shown one's marks.
+  MenuMarks* slot = nullptr;
+  for (MenuMarks& m : otherMarks_)
+    if (m.file == next) slot = &m;
+  if (!slot) slot = &otherMarks_.emplace_back(MenuMarks{next, {}});
+  std::swap(slot->marks, *uMain::LaunchedList);
+  slot->file = shown;
 }

@@ -101,11 +101,10 @@ void TfMain::ToolButtonClick(std::size_t index) {
 
 // "Retour" stands left of the others while there is a menu to go back to.
 void TfMain::UpdateToolBar() {
-  std::vector<ToolButton> buttons;
-  if (!openedFrom_.Empty()) buttons.push_back(kBackButton);
-  buttons.push_back(kMinimizeButton);
-  buttons.push_back(kCloseButton);
-  ToolBar1.SetButtons(std::move(buttons));
+  if (openedFrom_.Empty())
+    ToolBar1.SetButtons({kMinimizeButton, kCloseButton});
+  else
+    ToolBar1.SetButtons({kBackButton, kMinimizeButton, kCloseButton});
 }
 
 void TfMain::FormClose() {

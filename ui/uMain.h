@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,7 +143,11 @@ private:
   Palette palette_;
   MenuStack openedFrom_;
   // The launched marks of the menus not shown, by file (paths::FileKey).
-  std::map<std::wstring, std::unique_ptr<LaunchedEntries>> otherMarks_;
+  struct MenuMarks {
+    std::wstring file;
+    LaunchedEntries marks;
+  };
+  std::vector<MenuMarks> otherMarks_;
   unsigned menuSerial_ = 0;
   int resumeRow_ = -1;
   ExitCode exitCode_ = ExitCode::Ok;
