@@ -168,9 +168,11 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
         opening = next(b for b in json.load(open(submenu_path))["benchmarks"]
                        if b["name"] == "BM_OpenTenRowMenuThenBack")
         if "error_message" not in opening:
+            scale = {"ns": 1e-3, "us": 1, "ms": 1e3}.get(opening.get("time_unit", "ns"), 1e-3)
+            per_opening = opening["real_time"] / opening.get("openings", 2) * scale
             row("menus: open a ten-row menu from a row, activation to the model of the frame (native)",
-                f"{opening['real_time'] / opening.get('openings', 2):.1f} {opening.get('time_unit', 'ns')}/opening, "
-                f"{opening.get('control changes/opening', 0):g} control changes", "-", "-", "-", "-")
+                f"{per_opening:.1f} \u00b5s/opening, {opening.get('control changes/opening', 0):g} control changes",
+                "-", "-", "-", "-")
     except (OSError, ValueError, StopIteration):
         pass
     # Under Wine, from the input to the frame on the screen; the floor is the frame of a hover (one row
