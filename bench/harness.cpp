@@ -7,7 +7,11 @@
 // to the child waiting for input (WaitForInputIdle, once the frame is there:
 // "interactive"), then the child's memory; the child is terminated.
 // "paint+rows" also waits for text in the first row. "exit": process start to
-// process end.
+// process end. "submenu": after the first frame, a click posted on the first
+// row, which opens a menu of ten rows, to the frame showing its tenth row;
+// then a click posted on "Retour" to the frame without it, several times; and
+// as the floor, a pointer move onto the first row to the frame showing it
+// highlighted (and off it again).
 // Cases run in turn, one run of each per round, so drift hits all alike; one
 // unreported round first warms the wineserver and the file cache.
 //
@@ -30,6 +34,12 @@ constexpr COLORREF kPanel = RGB(48, 166, 221);
 // first row (the launcher draws the first entry's caption there).
 constexpr POINT kPanelPoint{60, 690};
 constexpr RECT kFirstRow{24, 288, 625, 310};
+// The tenth row of a ten-entry menu, and the Retour button's middle.
+constexpr RECT kTenthRow{24, 684, 625, 706};
+constexpr POINT kFirstRowPoint{324, 299};
+constexpr POINT kBackPoint{547, 196};
+constexpr POINT kBackgroundPoint{324, 258};
+constexpr int kSwitches = 5;  // openings (and returns) per run
 constexpr DWORD kTimeoutMs = 15000;
 constexpr DWORD kSettleMs = 250;  // after the first frame, before reading memory
 
@@ -40,6 +50,7 @@ struct Case {
 struct Run {
   bool ok = false;
   double windowMs = 0, paintMs = 0, interactiveMs = 0, exitMs = 0;
+  double openMs = 0, backMs = 0, hoverMs = 0;  // "submenu": medians of the run's frames
   double peakWorkingSet = 0, privateBytes = 0;
   DWORD exitCode = 0;
 };
@@ -109,18 +120,21 @@ public:
     return At(0, 0);
   }
   // Whether any pixel of the rectangle (screen coordinates) differs from `color`.
-  bool AnyOtherThan(const RECT& area, COLORREF color) {
+  bool AnyOtherThan(const RECT& area, COLORREF color) { return Find(area, color, false); }
+  // Whether any pixel of the rectangle is `color`.
+  bool Any(const RECT& area, COLORREF color) { return Find(area, color, true); }
+
+private:
+  static constexpr int kWidth = 640, kHeight = 32;
+  bool Find(const RECT& area, COLORREF color, bool equal) {
     const int width = std::min<int>(area.right - area.left, kWidth), height = std::min<int>(area.bottom - area.top, kHeight);
     BitBlt(memory_, 0, 0, width, height, screen_, area.left, area.top, SRCCOPY);
     GdiFlush();
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
-        if (At(x, y) != color) return true;
+        if ((At(x, y) == color) == equal) return true;
     return false;
   }
-
-private:
-  static constexpr int kWidth = 640, kHeight = 32;
   COLORREF At(int x, int y) const {
     const DWORD p = bits_[y * kWidth + x];
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
@@ -140,6 +154,58 @@ bool FramePainted(ScreenReader& screen, HWND window, bool rows) {
   const RECT row{frame.left + kFirstRow.left, frame.top + kFirstRow.top, frame.left + kFirstRow.right,
                  frame.top + kFirstRow.bottom};
   return screen.AnyOtherThan(row, kPanel);
+}
+
+double Median(std::vector<double> values);
+
+// A click at a client point, posted as the pointer's press and release.
+void Click(HWND window, POINT at) {
+  const LPARAM where = MAKELPARAM(at.x, at.y);
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
+  PostMessageW(window, WM_LBUTTONUP, 0, where);
+}
+
+void MoveTo(HWND window, POINT at) { PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y)); }
+
+// A band of the window (client rectangle) on the screen.
+RECT OnScreen(HWND window, const RECT& band) {
+  RECT frame;
+  GetWindowRect(window, &frame);
+  return RECT{frame.left + band.left, frame.top + band.top, frame.left + band.right, frame.top + band.bottom};
+}
+
+// From the input to the frame on which `shown` holds; -1 when none came.
+template <class Input, class Shown>
+double FrameMs(Input&& input, Shown&& shown) {
+  LARGE_INTEGER start;
+  QueryPerformanceCounter(&start);
+  input();
+  while (MsSince(start) < kTimeoutMs) {
+    if (shown()) return MsSince(start);
+    Sleep(1);
+  }
+  return -1;
+}
+
+// Opens the menu and goes back kSwitches times; and, as the floor of any
+// frame, the pointer entering the first row (its caption turns white) and
+// leaving it. False when a frame never came.
+bool MeasureSwitches(ScreenReader& screen, HWND window, Run& run) {
+  const RECT tenth = OnScreen(window, kTenthRow), first = OnScreen(window, kFirstRow);
+  constexpr COLORREF kWhite = RGB(255, 255, 255);
+  std::vector<double> open, back, hover;
+  for (int i = 0; i < kSwitches; ++i) {
+    hover.push_back(FrameMs([&] { MoveTo(window, kFirstRowPoint); }, [&] { return screen.Any(first, kWhite); }));
+    hover.push_back(FrameMs([&] { MoveTo(window, kBackgroundPoint); }, [&] { return !screen.Any(first, kWhite); }));
+    open.push_back(FrameMs([&] { Click(window, kFirstRowPoint); }, [&] { return screen.AnyOtherThan(tenth, kPanel); }));
+    back.push_back(FrameMs([&] { Click(window, kBackPoint); }, [&] { return !screen.AnyOtherThan(tenth, kPanel); }));
+    MoveTo(window, kBackgroundPoint);
+    if (open.back() < 0 || back.back() < 0 || hover.back() < 0 || hover[hover.size() - 2] < 0) return false;
+  }
+  run.openMs = Median(open);
+  run.backMs = Median(back);
+  run.hoverMs = Median(hover);
+  return true;
 }
 
 Run Measure(const Case& c, ScreenReader& screen) {
@@ -164,7 +230,7 @@ Run Measure(const Case& c, ScreenReader& screen) {
     run.exitMs = MsSince(start);
     GetExitCodeProcess(process.hProcess, &run.exitCode);
   } else {
-    const bool rows = c.mode == L"paint+rows";
+    const bool rows = c.mode != L"paint";
     HWND window = nullptr;
     while (MsSince(start) < kTimeoutMs && WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
       if (!window && (window = VisibleWindowOf(process.dwProcessId))) run.windowMs = MsSince(start);
@@ -175,7 +241,10 @@ Run Measure(const Case& c, ScreenReader& screen) {
       }
       Sleep(1);
     }
-    if (run.ok) {
+    if (run.ok && c.mode == L"submenu") {
+      WaitForInputIdle(process.hProcess, kTimeoutMs);
+      run.ok = MeasureSwitches(screen, window, run);
+    } else if (run.ok) {
       // Idle after the first frame: everything the program does at start-up,
       // posted work included, is done, and it waits for the user.
       if (WaitForInputIdle(process.hProcess, kTimeoutMs) == 0) run.interactiveMs = MsSince(start);
@@ -206,9 +275,12 @@ double Median(std::vector<double> values) {
 }
 
 void Report(const Case& c, const std::vector<Run>& runs) {
-  std::vector<double> window, paint, interactive, exit, peak, privateBytes;
+  std::vector<double> window, paint, interactive, exit, peak, privateBytes, open, back, hover;
   for (const Run& run : runs) {
     if (!run.ok) continue;
+    open.push_back(run.openMs);
+    back.push_back(run.backMs);
+    hover.push_back(run.hoverMs);
     window.push_back(run.windowMs);
     paint.push_back(run.paintMs);
     if (run.interactiveMs > 0) interactive.push_back(run.interactiveMs);
@@ -222,10 +294,11 @@ void Report(const Case& c, const std::vector<Run>& runs) {
   const auto [idleLow, idleHigh] = std::minmax_element(interactive.begin(), interactive.end());
   const bool anyIdle = !interactive.empty();
   std::wprintf(L"result %ls mode=%ls runs=%zu ok=%zu window_ms=%.1f paint_ms=%.1f interactive_ms=%.1f exit_ms=%.1f "
-               L"min_ms=%.1f max_ms=%.1f interactive_min_ms=%.1f interactive_max_ms=%.1f peak_ws=%.0f private=%.0f\n",
+               L"min_ms=%.1f max_ms=%.1f interactive_min_ms=%.1f interactive_max_ms=%.1f peak_ws=%.0f private=%.0f "
+               L"open_ms=%.2f back_ms=%.2f hover_ms=%.2f\n",
                c.name.c_str(), c.mode.c_str(), runs.size(), paint.size(), Median(window), Median(paint),
                Median(interactive), Median(exit), any ? *low : 0.0, any ? *high : 0.0, anyIdle ? *idleLow : 0.0,
-               anyIdle ? *idleHigh : 0.0, Median(peak), Median(privateBytes));
+               anyIdle ? *idleHigh : 0.0, Median(peak), Median(privateBytes), Median(open), Median(back), Median(hover));
 }
 
 }  // namespace

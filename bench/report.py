@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Turns the raw benchmark outputs into the table tools/bench.sh prints.
 
-report.py HARNESS_OUTPUT RSRC_SIZES LAUNCHER_EXE HOVER_JSON RESOURCE_SCRIPT SKIN_JSON
+report.py HARNESS_OUTPUT RSRC_SIZES LAUNCHER_EXE HOVER_JSON RESOURCE_SCRIPT SKIN_JSON SUBMENU_JSON
 """
 
 import json
@@ -85,7 +85,7 @@ def artwork_files(script):
     return [(n, os.path.getsize(os.path.join(folder, n))) for n in names]
 
 
-def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_path):
+def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_path, submenu_path):
     r = harness_results(harness_path)
     rsrc = dict(line.split() for line in open(rsrc_path))
     rsrc = {k: int(v) for k, v in rsrc.items()}
@@ -163,6 +163,30 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
             f"{key['real_time']:.0f} {key.get('time_unit', 'ns')}/press, {rows_repainted:g} rows repainted/press",
             "-", "-", "2 rows", verdict(rows_repainted == 2))
 
+    # Opening a menu of ten rows from a row: the logic natively, the frame under Wine.
+    try:
+        opening = next(b for b in json.load(open(submenu_path))["benchmarks"]
+                       if b["name"] == "BM_OpenTenRowMenuThenBack")
+        if "error_message" not in opening:
+            scale = {"ns": 1e-3, "us": 1, "ms": 1e3}.get(opening.get("time_unit", "ns"), 1e-3)
+            per_opening = opening["real_time"] / opening.get("openings", 2) * scale
+            row("menus: open a ten-row menu from a row, activation to the model of the frame (native)",
+                f"{per_opening:.1f} \u00b5s/opening, {opening.get('control changes/opening', 0):g} control changes",
+                "-", "-", "-", "-")
+    except (OSError, ValueError, StopIteration):
+        pass
+    # Under Wine, from the input to the frame on the screen; the floor is the frame of a hover (one row
+    # repainted), the least any input costs.
+    switch = r.get("submenu", {})
+    if switch.get("ok"):
+        hover_ms = switch.get("hover_ms", 0)
+        floor = f"{hover_ms:.1f} ms (a hover's frame)"
+        for key, label in (("open_ms", f"menus: click on the row to the frame showing the ten-row menu (Wine), "
+                                       f"median of {int(switch['ok'])} runs"),
+                           ("back_ms", "menus: click on Retour to the frame of the first menu (Wine)")):
+            ms = switch.get(key, 0)
+            row(label, f"{ms:.1f} ms", floor, f"{ratio(ms, hover_ms):.1f}x", "-", "-")
+
     print("| Figure | launcher | floor | ratio | target | |")
     print("| --- | --- | --- | --- | --- | --- |")
     print("\n".join(rows))
@@ -198,4 +222,4 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:7])
+    main(*sys.argv[1:8])

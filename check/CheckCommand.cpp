@@ -72,6 +72,6 @@ CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, w
   for (DriveRoot& root : system.roots) root.folder = probe.FullPath(root.folder);
   const std::wstring menu = probe.FullPath(paths[0]);
   const MenuLocation where = LocateMenu(menu, probe.IsFolder(menu), separator);
-  const MenuReport report = CheckMenu(probe, where.file, where.folder, system);
-  return {report.Passes(strict) ? 0 : 1, json ? ReportJson(report, strict) : ReportText(report, strict), L""};
+  const MenuTree tree = CheckMenuTree(probe, where.file, where.folder, system);
+  return {tree.Passes(strict) ? 0 : 1, json ? ReportJson(tree, strict) : ReportText(tree, strict), L""};
 }

@@ -66,6 +66,39 @@ void CheckCount(const ProfileText& profile, MenuReport& report) {
                                                        std::to_wstring(count) + L"] are present"});
 }
 
+// The menu file an entry's Menu names, looked for as the launcher looks for
+// it; an entry with a row that names none the launcher finds is an error.
+MenuLink LinkTo(IFileProbe& probe, const PathMap& paths, const std::wstring& name) {
+  MenuLink link;
+  link.name = name;
+  link.launcherPath = paths.LauncherFolder() + name;
+  const Place place = paths.Locate(link.launcherPath);
+  link.here = place.here;
+  link.unreachable = place.whyNot;
+  if (!place.here) return link;
+  switch (probe.Find(*place.here)) {
+    case FoundKind::File: link.state = TargetState::Found; break;
+    case FoundKind::Nothing: link.state = TargetState::Missing; break;
+    case FoundKind::Folder: link.state = TargetState::Folder; break;
+    case FoundKind::FileOutsideDates: link.state = TargetState::OutsideDates; break;
+  }
+  return link;
+}
+
+void JudgeMenu(const MenuLink& link, EntryReport& e) {
+  const std::wstring told = L": a click shows \"Le fichier [" + link.launcherPath + L"] n'existe pas.\" and the menu stays";
+  if (link.state == TargetState::Missing)
+    e.errors.push_back({"menu-missing", L"Menu " + Quoted(link.name) + L" does not exist" + told});
+  else if (link.state == TargetState::Folder)
+    e.errors.push_back({"menu-missing", L"Menu " + Quoted(link.name) + L" is a folder" + told});
+  else if (link.state == TargetState::OutsideDates)
+    e.errors.push_back({"menu-missing", L"Menu " + Quoted(link.name) + L" has a last-write date outside 1980..2107, "
+                                        L"which the launcher's file test refuses" + told});
+  if (!e.action.empty() || !e.action64.empty())
+    e.warnings.push_back({"menu-and-action", L"Menu and " + std::wstring(e.action.empty() ? L"Action64" : L"Action") +
+                                                 L" are both set: Menu wins, the command is never started"});
+}
+
 EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileText& profile, int number,
                        bool sectionPresent) {
   EntryReport e;
@@ -77,6 +110,8 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileTex
   e.hint = profile.Value(section, menu::kHint).value_or(L"");
   e.action = profile.Value(section, menu::kAction).value_or(L"");
   e.action64 = profile.Value(section, menu::kAction64).value_or(L"");
+  if (const std::wstring name = profile.Value(section, menu::kMenu).value_or(L""); !name.empty())
+    e.menu = LinkTo(probe, paths, name);
 
   if (!sectionPresent) e.warnings.push_back({"no-section", L"there is no section [" + section + L"]"});
   e.command32 = AnalyzeCommand(probe, paths, e.action, profile.DroppedDoubleQuotes(section, menu::kAction));
@@ -87,6 +122,11 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileTex
   if (!e.hasRow) {
     e.warnings.push_back({"no-row", L"entry " + std::to_wstring(number) +
                                         L" has no row: it cannot be started, and its commands are not judged"});
+    return e;
+  }
+  // Menu wins: the commands are shown, never started.
+  if (e.menu) {
+    JudgeMenu(*e.menu, e);
     return e;
   }
   e.judged = true;
@@ -124,10 +164,20 @@ std::size_t MenuReport::WarningCount() const {
   return n;
 }
 
+// A skin in a menu opened from a row is not used: the window keeps its artwork.
+void CheckOpenedSkin(const ProfileText& profile, MenuReport& report) {
+  const std::wstring value = profile.Value(menu::kApplication, menu::kSkin).value_or(L"");
+  if (value.empty()) return;
+  report.warnings.push_back({"skin-in-submenu", L"skin " + Quoted(value) + L" is not used: this menu is opened from "
+                                                L"another, and the window keeps the starting menu's artwork (and its "
+                                                L"text colours)"});
+}
+
 MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wstring& folder,
-                     const CheckOptions& options) {
+                     const CheckOptions& options, MenuRole role) {
   const PathMap paths(options.roots, options.drivePaths, folder);
   MenuReport report;
+  report.role = role;
   report.file = file;
   report.folder = folder;
   report.launcherFolder = paths.LauncherFolder();
@@ -165,8 +215,12 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   CheckDuplicates(profile, report);
   report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(menu::kDefaultTitle);
   CheckCount(profile, report);
-  CheckSkin(probe, paths, profile, report);
-  CheckColors(profile, report);
+  if (role == MenuRole::Start) {
+    CheckSkin(probe, paths, profile, report);
+    CheckColors(profile, report);
+  } else {
+    CheckOpenedSkin(profile, report);
+  }
 
   if (report.count && *report.count > 0) {
     const std::int32_t listed = std::min(*report.count, static_cast<std::int32_t>(kListedEntries));

@@ -53,12 +53,27 @@ struct CommandReport {
   LaunchMethod method = LaunchMethod::Shell;
 };
 
+// Where an entry's Menu leads: another configuration file, named relative
+// to the launcher folder and joined to it as plain text.
+struct MenuLink {
+  std::wstring name;          // as written
+  std::wstring launcherPath;  // launcher folder + name, as the launcher names it
+  std::optional<std::wstring> here;  // where the checker looks for it
+  std::wstring unreachable;          // why there is no `here`
+  TargetState state = TargetState::NotChecked;
+  // Set when the menus reached are followed (CheckMenuTree): this entry led
+  // to the file's report; the file is this menu or one it is opened from.
+  bool followed = false;
+  bool loop = false;
+};
+
 struct EntryReport {
   int number = 0;
   bool sectionPresent = false;
   bool hasRow = false;
   std::wstring title, hint, action, action64;
-  bool judged = false;  // its commands were judged (it has a row)
+  std::optional<MenuLink> menu;  // the entry has a Menu: it opens that menu, it launches nothing
+  bool judged = false;  // its commands were judged (it has a row, and no Menu)
   CommandReport command32;
   CommandReport command64;  // the same as command32 when Action64 is not set
   std::vector<Finding> warnings, errors;
@@ -83,7 +98,12 @@ struct ColorReport {
   double contrast = 1.0;
 };
 
+// The starting menu, or a menu opened from a row: the window keeps the
+// starting menu's artwork and text colours for every menu it shows.
+enum class MenuRole { Start, Opened };
+
 struct MenuReport {
+  MenuRole role = MenuRole::Start;
   std::wstring file;            // the configuration file's path
   std::wstring folder;          // the launcher folder, as the checker was given it
   std::wstring launcherFolder;  // the same as the launcher will see it (see PathMap)
@@ -119,8 +139,10 @@ inline constexpr std::size_t kReadLimit = 64u * 1024 * 1024;
 // `file` is the configuration file, `folder` the launcher folder (ending in a
 // separator, or empty for the current directory); the entries' paths are
 // looked up as folder + the path, the way the launcher joins them.
+// A menu opened from a row (`role` Opened) is read the same way; its Skin
+// and colour keys are not used.
 MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wstring& folder,
-                     const CheckOptions& options = {});
+                     const CheckOptions& options = {}, MenuRole role = MenuRole::Start);
 
 // Where the checker's argument points: a menu folder (start.ini in it) or a
 // configuration file (its folder is the launcher folder). `separator` is the

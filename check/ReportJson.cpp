@@ -37,6 +37,17 @@ Json Starts(const CommandReport& c) {
 
 Json Method(const CommandReport& c) { return c.method == LaunchMethod::Script ? "script" : "shell"; }
 
+// Where an entry's Menu leads; null for an entry without one.
+Json MenuOf(const EntryReport& e) {
+  if (!e.menu) return nullptr;
+  const MenuLink& m = *e.menu;
+  return {{"name", Text(m.name)},
+          {"file", m.here ? Text(*m.here) : Json(nullptr)},
+          {"exists", m.state == TargetState::NotChecked ? Json(nullptr) : Json(m.state == TargetState::Found)},
+          {"followed", m.followed},
+          {"loop", m.loop}};
+}
+
 Json Entry(const EntryReport& e) {
   return {{"number", e.number},
           {"title", Text(e.title)},
@@ -58,6 +69,7 @@ Json Entry(const EntryReport& e) {
           {"launched64", Text(e.command64.launched)},
           {"starts64", Starts(e.command64)},
           {"row", e.hasRow},
+          {"menu", MenuOf(e)},
           {"warnings", Findings(e.warnings)},
           {"errors", Findings(e.errors)}};
 }
@@ -94,7 +106,8 @@ Json Colors(const MenuReport& r) {
   return colors;
 }
 
-Json Document(const MenuReport& r, bool strict) {
+// One menu's fields, as the starting menu's stand at the top of the document.
+Json Document(const MenuReport& r) {
   Json entries = Json::array();
   for (const EntryReport& e : r.entries) entries.push_back(Entry(e));
   return {{"file", Text(r.file)},
@@ -107,9 +120,30 @@ Json Document(const MenuReport& r, bool strict) {
           {"colours", Colors(r)},
           {"entries", entries},
           {"warnings", Findings(r.warnings)},
-          {"errors", Findings(r.errors)},
-          {"strict", strict},
-          {"ok", r.Passes(strict)}};
+          {"errors", Findings(r.errors)}};
+}
+
+Json OpenedBy(const ReachedMenu& m) {
+  Json by = Json::array();
+  for (const MenuOpener& o : m.openedBy) by.push_back({{"file", Text(o.file)}, {"entry", o.entry}});
+  return by;
+}
+
+Json TreeDocument(const MenuTree& tree, bool strict) {
+  const ReachedMenu& start = tree.menus.front();
+  Json document = Document(start.report);
+  document["opened_by"] = OpenedBy(start);
+  Json menus = Json::array();
+  for (std::size_t i = 1; i < tree.menus.size(); ++i) {
+    Json menu = Document(tree.menus[i].report);
+    menu["opened_by"] = OpenedBy(tree.menus[i]);
+    menu["ok"] = tree.menus[i].report.Passes(strict);
+    menus.push_back(std::move(menu));
+  }
+  document["menus"] = std::move(menus);
+  document["strict"] = strict;
+  document["ok"] = tree.Passes(strict);
+  return document;
 }
 
 // A value on one line, with a blank after each ":" and ",".
@@ -127,26 +161,39 @@ std::string OneLine(const Json& value) {
   return out + (object ? "}" : "]");
 }
 
-// The document's fields one to a line, and each entry on a line of its own,
-// so that a diff of two reports shows which entry changed.
-std::string Layout(const Json& document) {
+// The document's fields one to a line, each entry on a line of its own, and
+// each menu reached laid out the same way one step in, so that a diff of two
+// reports shows which entry changed.
+std::string Layout(const Json& document, const std::string& indent = "") {
   std::string out = "{\n";
   bool first = true;
   for (auto it = document.begin(); it != document.end(); ++it) {
     out += first ? "" : ",\n";
-    out += "  " + Json(it.key()).dump() + ": ";
-    if (it->is_array() && it.key() == "entries" && !it->empty()) {
+    out += indent + "  " + Json(it.key()).dump() + ": ";
+    const bool nested = it.key() == "entries" || it.key() == "menus";
+    if (it->is_array() && nested && !it->empty()) {
       out += "[";
-      for (std::size_t i = 0; i < it->size(); ++i) out += (i ? ",\n    " : "\n    ") + OneLine((*it)[i]);
-      out += "\n  ]";
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        out += (i ? ",\n" : "\n") + indent + "    ";
+        out += it.key() == "menus" ? Layout((*it)[i], indent + "    ") : OneLine((*it)[i]);
+      }
+      out += "\n" + indent + "  ]";
     } else {
       out += OneLine(*it);
     }
     first = false;
   }
-  return out + "\n}\n";
+  return out + "\n" + indent + "}" + (indent.empty() ? "\n" : "");
+}
+
+MenuTree Alone(const MenuReport& report) {
+  MenuTree tree;
+  tree.menus.push_back(ReachedMenu{report, {}, -1});
+  return tree;
 }
 
 }  // namespace
 
-std::wstring ReportJson(const MenuReport& report, bool strict) { return FromUtf8(Layout(Document(report, strict))); }
+std::wstring ReportJson(const MenuTree& tree, bool strict) { return FromUtf8(Layout(TreeDocument(tree, strict))); }
+
+std::wstring ReportJson(const MenuReport& report, bool strict) { return ReportJson(Alone(report), strict); }

@@ -68,9 +68,41 @@ std::wstring Plural(std::size_t n, const wchar_t* word) {
   return std::to_wstring(n) + L" " + word + (n == 1 ? L"" : L"s");
 }
 
-}  // namespace
+// Where a row's Menu leads.
+std::wstring Opens(const MenuLink& link) {
+  const std::wstring menu = L"the menu " + Quoted(link.name);
+  switch (link.state) {
+    case TargetState::Missing: return menu + L": MISSING, nothing is opened";
+    case TargetState::Folder: return menu + L": a FOLDER, not a file: nothing is opened";
+    case TargetState::OutsideDates: return menu + L": there, but its date HIDES it from the launcher: nothing is opened";
+    case TargetState::NotChecked: return menu + L": not checked here (" + link.unreachable + L")";
+    case TargetState::Found: break;
+  }
+  const std::wstring found = menu + L" (" + link.here.value_or(L"") + L")";
+  if (link.loop) return found + L" again: a loop (each opening stacks, Retour goes back), reported once";
+  if (link.followed) return found + L", reported below";
+  return found + L", reported once, for an earlier entry";
+}
 
-std::wstring ReportText(const MenuReport& r, bool strict) {
+std::wstring EntryText(const EntryReport& e) {
+  std::wstring out = L"\nEntry " + std::to_wstring(e.number) + L": " + (e.title.empty() ? L"(no title)" : e.title) + L"\n";
+  out += L"  Hint:      " + OrNone(e.hint) + L"\n";
+  if (e.menu) out += L"  Menu:      " + e.menu->name + L"\n";
+  out += L"  Action:    " + OrNone(e.action) + L"\n";
+  out += L"  Action64:  " + (e.action64.empty() ? std::wstring(L"(not set)") : e.action64) + L"\n";
+  if (!e.hasRow) {
+    out += L"  (no row: never started)\n";
+  } else if (e.menu) {
+    out += L"  Opens:     " + Opens(*e.menu) + L"\n";
+  } else {
+    out += L"  32-bit:    " + CommandText(e.command32);
+    out += L"  64-bit:    " + (e.action64.empty() ? std::wstring(L"as 32-bit\n") : CommandText(e.command64));
+  }
+  return out + Findings(e.warnings, e.errors, L"  ");
+}
+
+// One menu's header, findings and entries.
+std::wstring MenuText(const MenuReport& r) {
   std::wstring out = L"Configuration file: " + r.file + L"\n";
   out += L"Launcher folder:    " + (r.folder.empty() ? std::wstring(L"(current directory)") : r.launcherFolder) +
          (r.launcherFolder != r.folder ? L" (here " + r.folder + L")" : L"") + L"\n";
@@ -78,7 +110,9 @@ std::wstring ReportText(const MenuReport& r, bool strict) {
     out += L"Encoding:           " + EncodingText(r) + L"\n";
     out += L"Title:              " + r.title + L"\n";
     out += L"Entries (NbProgs):  " + (r.count ? std::to_wstring(*r.count) : std::wstring(L"(not a number)")) + L"\n";
-    if (r.skin) {
+    if (r.role == MenuRole::Opened) {
+      out += L"Skin:               (the starting menu's artwork and text colours)\n";
+    } else if (r.skin) {
       out += L"Skin:               " + r.skin->value;
       if (r.skin->usable)
         out += L", " + std::to_wstring(r.skin->width) + L" x " + std::to_wstring(r.skin->height) + L", usable";
@@ -93,24 +127,34 @@ std::wstring ReportText(const MenuReport& r, bool strict) {
              L" on " + ColorText(c.background) + L", contrast " + ContrastText(c.contrast) + L"\n";
   }
   out += Findings(r.warnings, r.errors, L"");
+  for (const EntryReport& e : r.entries) out += EntryText(e);
+  return out;
+}
 
-  for (const EntryReport& e : r.entries) {
-    out += L"\nEntry " + std::to_wstring(e.number) + L": " + (e.title.empty() ? L"(no title)" : e.title) + L"\n";
-    out += L"  Hint:      " + OrNone(e.hint) + L"\n";
-    out += L"  Action:    " + OrNone(e.action) + L"\n";
-    out += L"  Action64:  " + (e.action64.empty() ? std::wstring(L"(not set)") : e.action64) + L"\n";
-    if (!e.judged) {
-      out += L"  (no row: never started)\n";
-    } else {
-      out += L"  32-bit:    " + CommandText(e.command32);
-      out += L"  64-bit:    " + (e.action64.empty() ? std::wstring(L"as 32-bit\n") : CommandText(e.command64));
-    }
-    out += Findings(e.warnings, e.errors, L"  ");
-  }
-
-  const std::size_t errors = r.ErrorCount(), warnings = r.WarningCount();
-  out += L"\nResult: " + Plural(errors, L"error") + L", " + Plural(warnings, L"warning");
+std::wstring Result(std::size_t errors, std::size_t warnings, bool strict) {
+  std::wstring out = L"\nResult: " + Plural(errors, L"error") + L", " + Plural(warnings, L"warning");
   if (errors) out += L": this menu will not work as it stands";
   else if (strict && warnings) out += L": --strict counts the warnings as errors";
   return out + L"\n";
+}
+
+}  // namespace
+
+std::wstring ReportText(const MenuReport& r, bool strict) {
+  return MenuText(r) + Result(r.ErrorCount(), r.WarningCount(), strict);
+}
+
+std::wstring ReportText(const MenuTree& tree, bool strict) {
+  std::wstring out;
+  for (std::size_t i = 0; i < tree.menus.size(); ++i) {
+    const ReachedMenu& m = tree.menus[i];
+    if (i > 0) {
+      std::wstring by;
+      for (const MenuOpener& o : m.openedBy)
+        by += (by.empty() ? L"" : L", ") + (L"entry " + std::to_wstring(o.entry) + L" of " + o.file);
+      out += L"\n--- Menu opened by " + by + L"\n";
+    }
+    out += MenuText(m.report);
+  }
+  return out + Result(tree.ErrorCount(), tree.WarningCount(), strict);
 }

@@ -29,6 +29,10 @@ inline constexpr Color kDefaultLaunchedColor = colors::Red;
 inline constexpr const wchar_t* kHint = L"Hint";
 inline constexpr const wchar_t* kAction = L"Action";
 inline constexpr const wchar_t* kAction64 = L"Action64";
+// A configuration file name, relative to the launcher folder and joined to it
+// as plain text: the entry opens that menu in the same window instead of
+// launching anything (it wins over Action and Action64).
+inline constexpr const wchar_t* kMenu = L"Menu";
 
 inline constexpr const wchar_t* kDefaultTitle = L"S\u00e9lectionner l'action \u00e0 effectuer";
 inline constexpr int kDefaultCount = 0;

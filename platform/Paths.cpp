@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/Text.h"
+
 namespace paths {
 
 namespace {
@@ -39,6 +41,31 @@ std::wstring ChangeExtension(std::wstring_view name, std::wstring_view ext) {
   const std::size_t i = LastOf(name, L".\\:");
   if (i == std::wstring_view::npos || name[i] != L'.') return std::wstring(name) + std::wstring(ext);
   return std::wstring(name.substr(0, i)) + std::wstring(ext);
+}
+
+std::wstring FileKey(std::wstring_view path) {
+  const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+  // A network path's two leading separators, or a rooted path's one, stay.
+  std::size_t lead = 0;
+  while (lead < path.size() && lead < 2 && separator(path[lead])) ++lead;
+  std::wstring key(lead, L'\\');
+  std::size_t at = lead;
+  while (at < path.size()) {
+    std::size_t end = at;
+    while (end < path.size() && !separator(path[end])) ++end;
+    const std::wstring_view part = path.substr(at, end - at);
+    const std::size_t last = key.find_last_of(L'\\');
+    const std::size_t start = last == std::wstring::npos || last < lead ? lead : last + 1;
+    const bool canClimb = key.size() > lead && std::wstring_view(key).substr(start) != L"..";
+    if (part == L".." && canClimb) {
+      key.erase(start > lead ? start - 1 : lead);
+    } else if (!part.empty() && part != L".") {
+      if (key.size() > lead) key += L'\\';
+      for (wchar_t c : part) key += text::FoldCase(c);
+    }
+    at = end + 1;
+  }
+  return key;
 }
 
 }  // namespace paths

@@ -18,5 +18,9 @@ std::wstring DrivePart(std::wstring_view path);
 std::wstring Extension(std::wstring_view path);
 // `name` with its extension replaced by `ext` (appended when it has none).
 std::wstring ChangeExtension(std::wstring_view name, std::wstring_view ext);
+// A key under which the names of one file compare equal, as Windows finds
+// files: "/" as "\", "." and ".." resolved, doubled separators as one,
+// letters without regard to case (text::FoldCase).
+std::wstring FileKey(std::wstring_view path);
 
 }  // namespace paths

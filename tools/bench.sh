@@ -24,7 +24,7 @@ cmake --build "$win" --target example bench_harness bare_window bare_steps empty
   { grep -E 'error' "$out/build-win32.log" | head -n 30; exit 1; }
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_SANITIZE=OFF -DLAUNCHER_TESTS=OFF \
   -DLAUNCHER_BENCH=ON >"$out/configure-native.log" 2>&1 || { tail -n 30 "$out/configure-native.log"; exit 1; }
-cmake --build "$native" --target hover_bench skin_bench >"$out/build-native.log" 2>&1 ||
+cmake --build "$native" --target hover_bench skin_bench submenu_bench >"$out/build-native.log" 2>&1 ||
   { grep -E 'error' "$out/build-native.log" | head -n 30; exit 1; }
 
 # The missing-configuration path: the launcher alone in a folder.
@@ -32,6 +32,19 @@ noconfig=$win/bench-noconfig
 mkdir -p "$noconfig"
 cp -f "$win/example/launcher.exe" "$noconfig/launcher.exe"
 rm -f "$noconfig/start.ini"
+
+# Opening a menu of ten rows from the first row of a one-row menu, and back.
+submenu=$win/bench-submenu
+mkdir -p "$submenu"
+cp -f "$win/example/launcher.exe" "$submenu/launcher.exe"
+printf '[Application]\r\nTitre=Menu\r\nNbProgs=1\r\n[Programme_1]\r\nTitre=Pilotes\r\nMenu=pilotes.ini\r\n' \
+  >"$submenu/start.ini"
+{
+  printf '[Application]\r\nTitre=Pilotes\r\nNbProgs=10\r\n'
+  for n in 1 2 3 4 5 6 7 8 9 10; do
+    printf '[Programme_%s]\r\nTitre=Pilote num\xe9ro %s\r\nHint=Installe le pilote %s\r\nAction=pilote%s.exe\r\n' "$n" "$n" "$n" "$n"
+  done
+} >"$submenu/pilotes.ini"
 
 xvfb_pid=""
 cleanup() {
@@ -59,6 +72,7 @@ steps="$W\\bench\\bare_steps.exe"
 wine "$win/bench/bench_harness.exe" "$runs" \
   "paint|bare|$W\\bench\\bare_window.exe" \
   "paint+rows|launcher|$W\\example\\launcher.exe" \
+  "submenu|submenu|$W\\bench-submenu\\launcher.exe" \
   "paint|steps|$steps" \
   "paint|comctl|$steps|/comctl" \
   "paint|shell32|$steps|/comctl /shell32" \
@@ -76,9 +90,12 @@ tr -d '\r' <"$out/harness.txt" >"$out/harness.log"
 echo "Hover pass and artwork unpacking (native)..." >&2
 "$native/bench/hover_bench" --benchmark_format=json --benchmark_min_time=0.2 >"$out/hover.json" 2>"$out/hover-errors.txt"
 "$native/bench/skin_bench" --benchmark_format=json >"$out/skin.json" 2>"$out/skin-errors.txt"
+"$native/bench/submenu_bench" --benchmark_format=json --benchmark_min_time=0.2 >"$out/submenu.json" \
+  2>"$out/submenu-errors.txt"
 
 python3 bench/rsrc_sizes.py "$win/example/launcher.exe" >"$out/rsrc.txt"
 echo
-python3 bench/report.py "$out/harness.log" "$out/rsrc.txt" "$win/example/launcher.exe" "$out/hover.json" assets/launcher.rc "$out/skin.json"
+python3 bench/report.py "$out/harness.log" "$out/rsrc.txt" "$win/example/launcher.exe" "$out/hover.json" assets/launcher.rc "$out/skin.json" \
+  "$out/submenu.json"
 echo
 echo "Raw figures: $out (harness.log: one line per run)."

@@ -363,9 +363,21 @@ def close_mark(x, y):
     return 0 <= a <= 8 and 0 <= b <= 7 and (a - b in (0, 1) or a + b in (7, 8))
 
 
+def back_mark(x, y):
+    # A left arrow in the close cross's 9 x 8 box: a 2-pixel shaft, and a head
+    # of two diagonals drawn with the same 2-pixel pen.
+    a, b = x - 5, y - 5
+    if not (0 <= a <= 8 and 0 <= b <= 7):
+        return False
+    away = 3 - b if b <= 3 else b - 4  # rows from the arrow's middle
+    return b in (3, 4) or a - away in (0, 1)
+
+
 def glyph_strip(panel_ink, panel_paper):
+    # Glyph 4 ("Retour") comes after the four others, which keep their places.
     marks = [(minimise_mark, LIGHT_GREY, DARK_GREY), (close_mark, LIGHT_GREY, DARK_GREY),
-             (minimise_mark, panel_ink, panel_paper), (close_mark, panel_ink, panel_paper)]
+             (minimise_mark, panel_ink, panel_paper), (close_mark, panel_ink, panel_paper),
+             (back_mark, panel_ink, panel_paper)]
     rows = []
     for y in range(GLYPH):
         row = bytearray()

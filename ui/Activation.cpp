@@ -1,5 +1,6 @@
 // A click on a row: read the entry's command, pick the 32- or 64-bit one,
-// split it, launch it and record the entry.
+// split it, launch it and record the entry; or, for an entry with a Menu,
+// show that menu.
 #include "launch/CommandSplit.h"
 #include "launch/RunProgram.h"
 #include "os/UOSInfo.h"
@@ -7,10 +8,16 @@
 #include "platform/Text.h"
 #include "ui/uMain.h"
 
-LaunchOutcome TfMain::lProg_Click(Label& sender) {
+std::optional<LaunchOutcome> TfMain::lProg_Click(Label& sender) {
   const ProfileFile ini(services_.profile, ConfigurationPath());
   const std::wstring entry = text::Decimal(sender.EntryNumber());
   const std::wstring section = menu::EntrySection(sender.EntryNumber());
+
+  // Opening a menu launches nothing, so the entry is not recorded.
+  if (const std::wstring subMenu = ini.ReadString(section, menu::kMenu, L""); !subMenu.empty()) {
+    OpenMenu(subMenu, sender);
+    return std::nullopt;
+  }
 
   const std::wstring command64 = ini.ReadString(section, menu::kAction64, L"");
   // The WOW64 question is asked only when there is a 64-bit command to choose.

@@ -13,9 +13,15 @@ void TfMain::tmrRunProgramTimer() {
     return;
   }
   if (Label* row = FindRow(L"lProg_" + text::Decimal(*number))) {
+    // Nobody is there to use a menu: it is neither shown nor launched.
+    if (!MenuOf(*row).empty()) {
+      exitCode_ = ExitCode::OpensMenu;
+      services_.application.Terminate();
+      return;
+    }
     // A failure still reaches the window layer, which shows it; the menu
     // then stays open and its exit code tells what happened.
-    LaunchOutcome outcome = LaunchOutcome::Started;
+    std::optional<LaunchOutcome> outcome;
     try {
       outcome = lProg_Click(*row);
     } catch (const InOutFailure&) {
@@ -25,7 +31,7 @@ void TfMain::tmrRunProgramTimer() {
       exitCode_ = ExitCode::Failure;
       throw;
     }
-    exitCode_ = ExitCodeFor(outcome);
+    exitCode_ = outcome ? ExitCodeFor(*outcome) : ExitCode::OpensMenu;
   } else {
     exitCode_ = ExitCode::NoSuchRow;
   }

@@ -13,6 +13,12 @@ void Control::SetSize(int width, int height) {
   Notify(Change::Bounds);
 }
 
+void Control::SetBounds(const Rect& bounds) {
+  if (bounds_ == bounds) return;
+  bounds_ = bounds;
+  Notify(Change::Bounds);
+}
+
 void Control::SetVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
@@ -53,6 +59,24 @@ void Label::SetFontColor(Color color) {
   if (font_.color == color) return;
   font_.color = color;
   Notify(Change::Font);
+}
+
+void ToolBar::SetButtons(std::vector<ToolButton> list) {
+  if (buttons == list) return;
+  const Rect now = Bounds();
+  const int width = static_cast<int>(list.size()) * kButtonWidth;
+  buttons = std::move(list);
+  const Rect bounds{now.left + now.width - width, now.top, width, now.height};
+  if (bounds == now)
+    Notify(Change::Bounds);
+  else
+    SetBounds(bounds);
+}
+
+int ToolBar::IndexOf(ToolCommand command) const {
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i].command == command) return static_cast<int>(i);
+  return -1;
 }
 
 void Timer::SetEnabled(bool enabled) {

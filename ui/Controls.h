@@ -42,6 +42,7 @@ public:
   const Rect& Bounds() const { return bounds_; }
   void SetTop(int top);
   void SetSize(int width, int height);
+  void SetBounds(const Rect& bounds);
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -110,9 +111,14 @@ public:
   explicit Picture(std::wstring name) : Control(std::move(name), ControlKind::Picture, Rect{0, 0, 0, 0}) {}
 };
 
+// What a tool button does when pressed.
+enum class ToolCommand : unsigned char { Back, Minimize, Close };
+
 struct ToolButton {
   int glyph = 0;
   std::wstring hint;  // also the button's name for screen readers
+  ToolCommand command = ToolCommand::Minimize;
+  friend bool operator==(const ToolButton&, const ToolButton&) = default;
 };
 
 // The tool buttons stand side by side from the bar's left edge, in the order
@@ -128,6 +134,12 @@ public:
   Rect ButtonBounds(std::size_t index) const {
     return Rect{Bounds().left + static_cast<int>(index) * kButtonWidth, Bounds().top, kButtonWidth, kButtonHeight};
   }
+  // Another set of buttons: the bar keeps its right edge and grows or
+  // shrinks to the left, so the buttons already there stay in place. Told
+  // to the observer as a change of bounds.
+  void SetButtons(std::vector<ToolButton> buttons);
+  // The button that runs `command`, or -1.
+  int IndexOf(ToolCommand command) const;
   std::vector<ToolButton> buttons;
 
 private:

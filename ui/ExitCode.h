@@ -14,6 +14,7 @@ enum class ExitCode : int {
   ShellRefused = 7,
   UnreadablePath = 8,        // a path or parameters the console code page cannot hold
   Failure = 9,               // any other failure raised by the launch (a script Windows will not run)
+  OpensMenu = 10,            // argument 2 names an entry that opens a menu: nothing is shown or launched
 };
 
 inline ExitCode ExitCodeFor(LaunchOutcome outcome) {

@@ -14,21 +14,7 @@ void TfMain::FormCreate() {
   const std::wstring path = ConfigurationPath();
   if (services_.files.FileExists(path)) {
     const ProfileFile ini(services_.profile, path);
-    lTitre.SetCaption(ini.ReadString(menu::kApplication, menu::kTitle, menu::kDefaultTitle));
-    const int count = ini.ReadInteger(menu::kApplication, menu::kCount, menu::kDefaultCount);
-    if (count > 0) {
-      // Entries past the tenth have no row: reading them would change
-      // nothing, and a count near 2^31 would keep the menu from ever showing.
-      const int filled = std::min(count, kRowCount);
-      for (int n = 1; n <= filled; ++n) {
-        const std::wstring section = menu::EntrySection(n);
-        const std::wstring hint = ini.ReadString(section, menu::kHint, L"");
-        const std::wstring caption = ini.ReadString(section, menu::kTitle, L"");
-        SetupRow(n, count, caption, hint);
-      }
-      if (count <= 9)
-        for (int m = kRowCount; m >= count + 1; --m) HideRow(m);
-    }
+    ReadMenu(ini);
     UseColors(ReadPalette(ini));
   } else {
     exitCode_ = ExitCode::ConfigurationMissing;
@@ -38,6 +24,28 @@ void TfMain::FormCreate() {
   uMain::LaunchedList = std::make_unique<LaunchedEntries>();
 
   if (!args_.Argument(2).empty()) tmrRunProgram.SetEnabled(true);
+}
+
+// Step 3 of the creation sequence, for the starting menu and for every menu
+// opened from a row alike. The rows it does not fill are at their design
+// values: a menu shown in place of another puts them back (for the starting
+// menu they already are, and nothing changes).
+void TfMain::ReadMenu(const ProfileFile& ini) {
+  lTitre.SetCaption(ini.ReadString(menu::kApplication, menu::kTitle, menu::kDefaultTitle));
+  const int count = ini.ReadInteger(menu::kApplication, menu::kCount, menu::kDefaultCount);
+  // Entries past the tenth have no row: reading them would change nothing,
+  // and a count near 2^31 would keep the menu from ever showing.
+  const int filled = count > 0 ? std::min(count, kRowCount) : 0;
+  ResetRowsAfter(filled);
+  if (count <= 0) return;  // the design rows stay
+  for (int n = 1; n <= filled; ++n) {
+    const std::wstring section = menu::EntrySection(n);
+    const std::wstring hint = ini.ReadString(section, menu::kHint, L"");
+    const std::wstring caption = ini.ReadString(section, menu::kTitle, L"");
+    SetupRow(n, count, caption, hint);
+  }
+  if (count <= 9)
+    for (int m = kRowCount; m >= count + 1; --m) HideRow(m);
 }
 
 // The title and the rows at rest take the configured colours; with none

@@ -85,6 +85,12 @@ MenuFocus::Outcome MenuFocus::Key(MenuKey key) {
     }
     case MenuKey::Escape:
       return cause_ == HotCause::Keyboard ? MoveTo(MenuItem{}, HotCause::None) : Outcome{};
+    case MenuKey::Back: {
+      Outcome outcome;
+      if (const int back = form_.ToolBar1.IndexOf(ToolCommand::Back); back >= 0 && form_.ToolBar1.Visible())
+        outcome.activate = MenuItem::Button(back);
+      return outcome;
+    }
   }
   return Outcome{};
 }
@@ -137,4 +143,22 @@ MenuFocus::Outcome MenuFocus::SetFocusHidden(bool hidden) {
 
 MenuFocus::Outcome MenuFocus::RowsChanged() {
   return hot_ && !Reachable(hot_) ? MoveTo(MenuItem{}, HotCause::None) : Outcome{};
+}
+
+MenuFocus::Outcome MenuFocus::MenuReplaced(bool byKeyboard) {
+  const MenuItem before = hot_, keyboardBefore = KeyboardItem();
+  hot_ = MenuItem{};
+  cause_ = HotCause::None;
+  const std::vector<MenuItem> rows = Rows();
+  if (!byKeyboard || rows.empty()) {
+    Outcome outcome;
+    outcome.redraw = {before, MenuItem{}};
+    outcome.keyboardMoved = keyboardBefore != MenuItem{};
+    return outcome;
+  }
+  const MenuItem resume = MenuItem::Row(form_.ResumeRow());
+  Outcome outcome = MoveByKeyboard(IndexOf(rows, resume) >= 0 ? resume : rows.front());
+  outcome.redraw[0] = before;
+  outcome.keyboardMoved = true;
+  return outcome;
 }

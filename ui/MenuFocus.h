@@ -34,7 +34,7 @@ inline int IndexOf(const std::vector<MenuItem>& items, MenuItem item) {
 
 enum class HotCause : unsigned char { None, Pointer, Keyboard };
 
-enum class MenuKey : unsigned char { Tab, ShiftTab, Down, Up, Home, End, Enter, Space, Escape };
+enum class MenuKey : unsigned char { Tab, ShiftTab, Down, Up, Home, End, Enter, Space, Escape, Back };
 
 class MenuFocus {
 public:
@@ -53,7 +53,8 @@ public:
   // buttons; Down / Up: the next / previous visible row; Home / End: the
   // first / last visible row. From no hot item: the first / the last; all
   // wrap. Enter, Space: activate the hot item. Escape: the keyboard's hot row
-  // is hot no more.
+  // is hot no more. Back (Backspace, Alt+Left): press "Retour", when it is
+  // there.
   Outcome Key(MenuKey key);
   // A character typed alone or with Alt: the visible rows whose caption marks
   // it. One row: made hot and activated. Several: the next of them after the
@@ -73,6 +74,11 @@ public:
   Outcome SetFocusHidden(bool hidden);
   // Rows were shown, hidden or moved: a hot row no longer shown is dropped.
   Outcome RowsChanged();
+  // Another menu is shown (the form has put every row at rest): nothing is
+  // hot for the pointer, which must move to make a row hot. Shown by the
+  // keyboard (or a screen reader), its row is hot for the keyboard: after
+  // going back the row that had opened the menu left, else the first row.
+  Outcome MenuReplaced(bool byKeyboard);
 
   MenuItem Hot() const { return hot_; }
   HotCause Cause() const { return cause_; }

@@ -28,6 +28,12 @@ public:
   Label* Released(Label* under);
   // Capture lost, window hidden: the press in progress clicks nothing.
   void CancelPress() { pressed_ = nullptr; }
+  // The rows now say something else: the row under the pointer is entered
+  // anew at the next move.
+  void Forget() {
+    current_ = nullptr;
+    pressed_ = nullptr;
+  }
   // A row holds the pressed button: the pointer's moves belong to it.
   bool Pressing() const { return pressed_ != nullptr; }
 

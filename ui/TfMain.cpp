@@ -33,6 +33,10 @@ FontLook RowFont() { return FontLook{menu::kLabelFace, true, menu::kRowSizePt, c
 
 Rect RectOf(const menu::Box& box) { return Rect{box.left, box.top, box.width, box.height}; }
 
+const ToolButton kMinimizeButton{2, L"R\u00e9duire", ToolCommand::Minimize};
+const ToolButton kCloseButton{3, L"Fermer", ToolCommand::Close};
+const ToolButton kBackButton{4, L"Retour", ToolCommand::Back};
+
 }  // namespace
 
 TfMain::TfMain(Services& services, CommandLine args)
@@ -41,16 +45,27 @@ TfMain::TfMain(Services& services, CommandLine args)
       services_(services),
       args_(std::move(args)),
       configurationName_(ChosenConfigurationName(args_)) {
-  ToolBar1.buttons = {ToolButton{2, L"R\u00e9duire"}, ToolButton{3, L"Fermer"}};
+  ToolBar1.buttons = {kMinimizeButton, kCloseButton};
   children_ = {&ImStartup, &lTitre};
   for (int i = 0; i < kRowCount; ++i) {
-    const std::wstring number = text::Decimal(i + 1);
-    lProg[i] = std::make_unique<Label>(L"lProg_" + number, Rect{menu::kRowLeft, kDesignRows[i].top, menu::kRowWidth, menu::kRowHeight}, RowFont(),
-                                       L"programme n\u00b0" + number, true);
-    lProg[i]->SetVisible(kDesignRows[i].visible);
+    lProg[i] = std::make_unique<Label>(L"lProg_" + text::Decimal(i + 1),
+                                       Rect{menu::kRowLeft, 0, menu::kRowWidth, menu::kRowHeight}, RowFont(), L"", true);
     children_.push_back(lProg[i].get());
   }
+  ResetRowsAfter(0);
   children_.push_back(&ToolBar1);
+}
+
+void TfMain::ResetRowsAfter(int filled) {
+  for (int i = filled; i < kRowCount; ++i) {
+    Label& row = *lProg[i];
+    row.SetEntryNumber(0);
+    row.SetCaption(L"programme n\u00b0" + text::Decimal(i + 1));
+    row.SetHint(L"");
+    row.SetShowHint(false);
+    row.SetVisible(kDesignRows[i].visible);
+    row.SetTop(kDesignRows[i].top);
+  }
 }
 
 std::wstring TfMain::LauncherFolder() const { return paths::FolderPart(services_.process.ModulePath()); }
@@ -76,9 +91,23 @@ void TfMain::ToolButton1Click() { services_.application.Minimize(); }
 void TfMain::ToolButton2Click() { services_.application.CloseMainWindow(); }
 
 void TfMain::ToolButtonClick(std::size_t index) {
-  // In the order of ToolBar1.buttons.
-  static constexpr void (TfMain::*kHandlers[])() = {&TfMain::ToolButton1Click, &TfMain::ToolButton2Click};
-  if (index < std::size(kHandlers) && index < ToolBar1.buttons.size()) (this->*kHandlers[index])();
+  if (index >= ToolBar1.buttons.size()) return;
+  switch (ToolBar1.buttons[index].command) {
+    case ToolCommand::Back: return ToolButton3Click();
+    case ToolCommand::Minimize: return ToolButton1Click();
+    case ToolCommand::Close: return ToolButton2Click();
+  }
 }
 
-void TfMain::FormClose() { uMain::LaunchedList.reset(); }
+// "Retour" stands left of the others while there is a menu to go back to.
+void TfMain::UpdateToolBar() {
+  if (openedFrom_.Empty())
+    ToolBar1.SetButtons({kMinimizeButton, kCloseButton});
+  else
+    ToolBar1.SetButtons({kBackButton, kMinimizeButton, kCloseButton});
+}
+
+void TfMain::FormClose() {
+  uMain::LaunchedList.reset();
+  otherMarks_.clear();
+}

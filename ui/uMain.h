@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,18 @@
 #include "ui/Controls.h"
 #include "ui/ExitCode.h"
 #include "ui/LaunchedEntries.h"
+#include "ui/MenuStack.h"
 #include "ui/Palette.h"
 
 namespace uMain {
-// The configuration file name: argument 1 unchanged, or "start.ini".
+// The configuration file name: argument 1 unchanged, or "start.ini"; while
+// a menu opened from another is shown, that menu's name (its rows' clicks
+// read it).
 extern std::wstring IniFileName;
-// Entry numbers, as decimal text, of the entries activated during this run.
-// Created by the creation sequence, destroyed by the close handler.
+// Entry numbers, as decimal text, of the entries activated during this run
+// in the menu shown (the marks of the others wait in the form until they are
+// shown again). Created by the creation sequence, destroyed by the close
+// handler.
 extern std::unique_ptr<LaunchedEntries> LaunchedList;
 }  // namespace uMain
 
@@ -52,10 +58,14 @@ public:
   void FormClose();
   void lProg_1MouseEnter(Label& sender);
   void ImStartupMouseMove();
-  // What became of the launch; a failure raised by it is not caught here.
-  LaunchOutcome lProg_Click(Label& sender);
+  // What became of the launch, or nothing when the entry opens a menu
+  // instead (shown, or the missing-file message); a failure raised by the
+  // launch is not caught here.
+  std::optional<LaunchOutcome> lProg_Click(Label& sender);
   void ToolButton1Click();
   void ToolButton2Click();
+  // "Retour": the menu this one was opened from, again.
+  void ToolButton3Click();
   void tmrRunProgramTimer();
   // The click handler of ToolBar1.buttons[index]; nothing for another index.
   void ToolButtonClick(std::size_t index);
@@ -82,6 +92,18 @@ public:
   // the shown rows back onto it, spaced as for ten entries.
   void FitRowsOnPanel();
 
+  // Menus opened from rows (Menus.cpp). The `Menu` of the row's entry in
+  // the shown menu, empty when the entry launches.
+  std::wstring MenuOf(const Label& row) const;
+  // Increases each time another menu is shown, so the window knows to reset
+  // the hot item and tell screen readers.
+  unsigned MenuSerial() const { return menuSerial_; }
+  // The menus "Retour" can go back to.
+  std::size_t OpenedDepth() const { return openedFrom_.Depth(); }
+  // When the shown menu was reached by going back: the 0-based row that had
+  // opened the menu left; -1 otherwise.
+  int ResumeRow() const { return resumeRow_; }
+
   // Folder of the launcher's own executable, ending in a backslash.
   std::wstring LauncherFolder() const;
   // The picture named by `Skin` of section `Application` of the chosen
@@ -99,6 +121,17 @@ public:
 private:
   std::wstring ConfigurationPath() const;
   void UseColors(const Palette& palette);
+  // The creation sequence's reading of a menu file: title, entries, rows.
+  void ReadMenu(const ProfileFile& ini);
+  // Rows `filled` + 1 to 10 back to their design-time values.
+  void ResetRowsAfter(int filled);
+  // Shows the menu file `name` (relative to the launcher folder) in place
+  // of the shown one; false, after the missing-file message, when there is
+  // no such file (nothing changes then).
+  bool ShowMenu(const std::wstring& name);
+  void OpenMenu(const std::wstring& name, const Label& from);
+  void UseMarksOf(const std::wstring& name);
+  void UpdateToolBar();
 
   Services& services_;
   CommandLine args_;
@@ -108,6 +141,15 @@ private:
   const std::wstring configurationName_;
   std::vector<Control*> children_;
   Palette palette_;
+  MenuStack openedFrom_;
+  // The launched marks of the menus not shown, by file (paths::FileKey).
+  struct MenuMarks {
+    std::wstring file;
+    LaunchedEntries marks;
+  };
+  std::vector<MenuMarks> otherMarks_;
+  unsigned menuSerial_ = 0;
+  int resumeRow_ = -1;
   ExitCode exitCode_ = ExitCode::Ok;
   int clientWidth_ = 678;
   int clientHeight_ = 749;

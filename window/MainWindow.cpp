@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -65,6 +66,7 @@ const MainWindow::Route MainWindow::kRoutes[] = {
     {WM_LBUTTONDBLCLK, &MainWindow::OnDoubleClick},
     {WM_CAPTURECHANGED, &MainWindow::OnCaptureChanged},
     {WM_KEYDOWN, &MainWindow::OnKeyDown},
+    {WM_SYSKEYDOWN, &MainWindow::OnSysKeyDown},
     {WM_CHAR, &MainWindow::OnChar},
     {WM_SYSCHAR, &MainWindow::OnSysChar},
     {WM_SETFOCUS, &MainWindow::OnSetFocus},
@@ -272,6 +274,15 @@ void MainWindow::InvalidateControl(const Control& control) {
   InvalidateRect(window_, &box, FALSE);
 }
 
+// Where the controls can stand: from the top of the tool bar and the title
+// down, the artwork's header above them never changes.
+void MainWindow::InvalidateControlsArea() {
+  RECT client{};
+  GetClientRect(window_, &client);
+  client.top = layout::Scale(std::min(form_.ToolBar1.Bounds().top, form_.lTitre.Bounds().top), dpi_);
+  InvalidateRect(window_, &client, FALSE);
+}
+
 void MainWindow::InvalidateItem(MenuItem item) {
   if (item.IsRow()) {
     InvalidateControl(*form_.lProg[item.index]);
@@ -289,20 +300,20 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
     case Change::Caption:
       InvalidateControl(control);
       // The title also names the client object.
-      if (&control == &form_.lTitre) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::kSelf);
-      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0)
-        NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::ChildId(focus_, MenuItem::Row(row)));
+      if (&control == &form_.lTitre) pending_.titleNamed = true;
+      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0) pending_.rowNamed[row] = true;
       break;
     case Change::Font:
       InvalidateControl(control);
       break;
     case Change::Visible:
     case Change::Bounds:
-      // Only at start-up: the old and the new place are both repainted.
-      InvalidateRect(window_, nullptr, FALSE);
+      // At start-up, and when another menu is shown: the old and the new
+      // places are both repainted, in the one frame that follows.
+      InvalidateControlsArea();
       SyncTip(control);
       Apply(focus_.RowsChanged());
-      NotifyEvent(EVENT_OBJECT_REORDER, accessible::kSelf);
+      pending_.reordered = true;
       break;
     case Change::Hint:
       SyncTip(control);
@@ -310,10 +321,27 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
   }
 }
 
+void MainWindow::TellChanges() {
+  const PendingEvents pending = std::exchange(pending_, PendingEvents{});
+  if (pending.reordered) NotifyEvent(EVENT_OBJECT_REORDER, accessible::kSelf);
+  if (pending.titleNamed) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::kSelf);
+  for (int row = 0; row < kRowCount; ++row)
+    if (pending.rowNamed[row]) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::ChildId(focus_, MenuItem::Row(row)));
+}
+
 void MainWindow::SyncTip(const Control& control) {
-  if (!tips_ || control.Kind() != ControlKind::Label) return;
+  if (!tips_) return;
+  if (&control == &form_.ToolBar1) return SyncButtonTips();
+  if (control.Kind() != ControlKind::Label) return;
   const auto& label = static_cast<const Label&>(control);
   if (const int row = form_.RowIndex(label); row >= 0) tips_->SyncRow(label, row + 1, dpi_);
+}
+
+void MainWindow::SyncButtonTips() {
+  if (!tips_) return;
+  const std::vector<ToolButton>& buttons = form_.ToolBar1.buttons;
+  for (std::size_t i = 0; i < buttons.size(); ++i) tips_->SyncButton(buttons[i], static_cast<int>(i), drawnBar_.ButtonRect(i));
+  tips_->DropButtonsFrom(static_cast<int>(buttons.size()));
 }
 
 void MainWindow::TimerChanged(bool enabled, unsigned intervalMs) {

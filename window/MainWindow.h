@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 
 #include "platform/win32/Win32Ui.h"
@@ -36,10 +37,12 @@ public:
 
   HWND Handle() const { return window_; }
 
-  // Calls a handler of the form; a failure it raises is shown.
+  // Calls a handler of the form; a failure it raises is shown. Screen
+  // readers hear of what it changed once it returns.
   template <class Handler>
   void Call(Handler&& handler) {
     CallHandler(window_, std::forward<Handler>(handler));
+    TellChanges();
   }
 
   // Sizes the window to the form's client size, centres it on the work area
@@ -81,6 +84,7 @@ private:
   LRESULT OnDoubleClick(WPARAM, LPARAM);
   LRESULT OnCaptureChanged(WPARAM, LPARAM);
   LRESULT OnKeyDown(WPARAM, LPARAM);
+  LRESULT OnSysKeyDown(WPARAM, LPARAM);
   LRESULT OnChar(WPARAM, LPARAM);
   LRESULT OnSysChar(WPARAM, LPARAM);
   LRESULT OnSetFocus(WPARAM, LPARAM);
@@ -97,23 +101,31 @@ private:
   void DrawSkin(HDC dc, const RECT& where);
   DrawnToolBar::Looks BarLooks() const;
   void InvalidateControl(const Control& control);
+  void InvalidateControlsArea();
   void InvalidateItem(MenuItem item);
 
   Label* LabelAt(LPARAM position) const;
   // Repaints, tells Windows and screen readers, and activates what the
-  // input asks for.
+  // input asks for (keys do).
   void Apply(const MenuFocus::Outcome& outcome);
-  void Activate(MenuItem item);
-  // The row's click, from the pointer, a key or a screen reader alike.
+  // A row's click or a tool button's press, from the pointer, a key or a
+  // screen reader alike; `byKeyboard` says where the hot item goes when it
+  // shows another menu.
+  void Activate(MenuItem item, bool byKeyboard);
   void ActivateRow(Label& row);
+  void MenuReplaced(bool byKeyboard);
   void SyncUiState();
   void TrackLeave();
   // Makes the tips at the first hover that wants one (loading comctl32).
   void WantTips(const Label* under, int button, WPARAM wParam, LPARAM lParam);
   void SyncTip(const Control& control);
+  void SyncButtonTips();
 
   void NotifyEvent(DWORD event, long child) const;
   void NotifyFocus() const;
+  // The names and the order changed by a handler, told once it returns: the
+  // children's ids are right only when every row is in place.
+  void TellChanges();
   void DisconnectAccessible();
 
   HINSTANCE instance_;
@@ -133,6 +145,12 @@ private:
   bool hasKeyboard_ = false;   // the window has the keyboard focus
   bool uiFocusHidden_ = true;  // UISF_HIDEFOCUS as last told to Windows
   bool tipsTried_ = false;
+  struct PendingEvents {
+    bool reordered = false;
+    bool titleNamed = false;
+    std::array<bool, kRowCount> rowNamed{};
+  };
+  PendingEvents pending_;
   // Declared before the tips, which are made through it.
   std::unique_ptr<CommonControls> controls_;
   std::unique_ptr<Tips> tips_;

@@ -28,6 +28,8 @@ std::optional<MenuKey> MenuKeyOf(WPARAM key) {
       return MenuKey::Space;
     case VK_ESCAPE:
       return MenuKey::Escape;
+    case VK_BACK:
+      return MenuKey::Back;
     default:
       return std::nullopt;
   }
@@ -43,24 +45,35 @@ void MainWindow::Apply(const MenuFocus::Outcome& outcome) {
   for (MenuItem item : outcome.redraw) InvalidateItem(item);
   SyncUiState();
   if (outcome.keyboardMoved) NotifyFocus();
-  if (outcome.activate) Activate(outcome.activate);
+  if (outcome.activate) Activate(outcome.activate, true);
 }
 
-void MainWindow::Activate(MenuItem item) {
+void MainWindow::Activate(MenuItem item, bool byKeyboard) {
+  const unsigned menuBefore = form_.MenuSerial();
   if (item.IsRow() && item.index >= 0 && item.index < kRowCount && form_.lProg[item.index]->Visible())
     ActivateRow(*form_.lProg[item.index]);
   else if (item.IsButton() && item.index >= 0)
     Call([&] { form_.ToolButtonClick(static_cast<std::size_t>(item.index)); });
+  if (form_.MenuSerial() != menuBefore) MenuReplaced(byKeyboard);
 }
 
 void MainWindow::ActivateRow(Label& row) {
+  const unsigned menuBefore = form_.MenuSerial();
   bool launchedBefore[kRowCount];
   for (int i = 0; i < kRowCount; ++i) launchedBefore[i] = form_.Launched(*form_.lProg[i]);
   Call([&] { form_.lProg_Click(row); });
+  if (form_.MenuSerial() != menuBefore) return;  // another menu: no row was launched
   // Screen readers hear of each row the launch marked (all design rows at once).
   for (int i = 0; i < kRowCount; ++i)
     if (!launchedBefore[i] && form_.Launched(*form_.lProg[i]))
       NotifyEvent(EVENT_OBJECT_STATECHANGE, accessible::ChildId(focus_, MenuItem::Row(i)));
+}
+
+// The pointer's row and button are forgotten; the press that showed the
+// menu is over.
+void MainWindow::MenuReplaced(bool byKeyboard) {
+  tracker_.Forget();
+  Apply(focus_.MenuReplaced(byKeyboard));
 }
 
 // Windows keeps its own "hide focus rectangles" state for the window: kept
@@ -161,8 +174,7 @@ void MainWindow::WantTips(const Label* under, int button, WPARAM wParam, LPARAM 
   if (!controls_->Loaded()) return;
   tips_ = std::make_unique<Tips>(instance_, window_);
   for (const auto& row : form_.lProg) SyncTip(*row);
-  for (std::size_t i = 0; i < form_.ToolBar1.buttons.size(); ++i)
-    tips_->SyncButton(form_.ToolBar1.buttons[i], static_cast<int>(i), drawnBar_.ButtonRect(i));
+  SyncButtonTips();
   MSG move{};
   move.hwnd = window_;
   move.message = WM_MOUSEMOVE;
@@ -194,12 +206,12 @@ LRESULT MainWindow::OnButtonUp(WPARAM, LPARAM lParam) {
     if (GetCapture() == window_) ReleaseCapture();
     InvalidateItem(MenuItem::Button(pressed));
     if (drawnBar_.ButtonAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) == pressed)
-      Call([&] { form_.ToolButtonClick(static_cast<std::size_t>(pressed)); });
+      Activate(MenuItem::Button(pressed), false);
     return 0;
   }
   Label* clicked = tracker_.Released(LabelAt(lParam));
   if (GetCapture() == window_) ReleaseCapture();
-  if (clicked) ActivateRow(*clicked);
+  if (clicked) Activate(MenuItem::Row(form_.RowIndex(*clicked)), false);
   return 0;
 }
 
@@ -227,6 +239,14 @@ LRESULT MainWindow::OnKeyDown(WPARAM wParam, LPARAM lParam) {
   const std::optional<MenuKey> key = MenuKeyOf(wParam);
   if (!key) return DefWindowProcW(window_, WM_KEYDOWN, wParam, lParam);
   Apply(focus_.Key(*key));
+  return 0;
+}
+
+// Alt+Left goes back, as in a browser; every other key with Alt goes on to
+// Windows (Alt+F4).
+LRESULT MainWindow::OnSysKeyDown(WPARAM wParam, LPARAM lParam) {
+  if (wParam != VK_LEFT) return DefWindowProcW(window_, WM_SYSKEYDOWN, wParam, lParam);
+  Apply(focus_.Key(MenuKey::Back));
   return 0;
 }
 
@@ -267,6 +287,6 @@ void MainWindow::ActivateLater(MenuItem item) {
 
 LRESULT MainWindow::OnActivateItem(WPARAM wParam, LPARAM lParam) {
   if (wParam == static_cast<WPARAM>(MenuItem::Kind::Row) || wParam == static_cast<WPARAM>(MenuItem::Kind::ToolButton))
-    Activate(MenuItem{static_cast<MenuItem::Kind>(wParam), static_cast<int>(lParam)});
+    Activate(MenuItem{static_cast<MenuItem::Kind>(wParam), static_cast<int>(lParam)}, true);
   return 0;
 }

@@ -8,6 +8,7 @@ namespace {
 
 // Tool ids: rows 1..10 by number, the tool buttons after them.
 constexpr UINT_PTR kFirstButtonTool = 101;
+constexpr int kMostButtons = 8;
 
 }  // namespace
 
@@ -40,6 +41,10 @@ void Tips::SyncRow(const Label& row, int number, int dpi) {
 
 void Tips::SyncButton(const ToolButton& button, int index, const RECT& area) {
   Set(kFirstButtonTool + static_cast<UINT_PTR>(index), &area, button.hint);
+}
+
+void Tips::DropButtonsFrom(int first) {
+  for (int index = first; index < kMostButtons; ++index) Set(kFirstButtonTool + static_cast<UINT_PTR>(index), nullptr, L"");
 }
 
 void Tips::Relay(const MSG& move) {

@@ -19,6 +19,8 @@ public:
   void SyncRow(const Label& row, int number, int dpi);
   // The tool of button `index`, at `area` (client pixels).
   void SyncButton(const ToolButton& button, int index, const RECT& area);
+  // The bar has fewer buttons now: the tools of button `first` and after go.
+  void DropButtonsFrom(int first);
   // Shows the control the pointer move that made it, so the first tip
   // does not wait for the next move.
   void Relay(const MSG& move);

@@ -192,6 +192,42 @@ if [ $wine = 0 ]; then
   expect_text "Result: 0 errors, 2 warnings: --strict counts the warnings as errors" "staged, no --root"
 fi
 
+# --- menus opened from rows: three levels, loops, a missing file ------------
+tree=$work/tree
+mkdir -p "$tree/Menus/Reseau" "$tree/setup"
+echo exe >"$tree/setup/setup.exe"
+printf '[Application]\r\nTitre=Depart\r\nNbProgs=3\r\n[Programme_1]\r\nTitre=Pilotes\r\nMenu=menus\\pilotes.ini\r\n[Programme_2]\r\nTitre=Absent\r\nMenu=absent.ini\r\n[Programme_3]\r\nTitre=Installer\r\nAction=setup\\setup.exe\r\n' >"$tree/start.ini"
+printf '[Application]\r\nTitre=Pilotes\r\nNbProgs=2\r\nSkin=autre.bmp\r\n[Programme_1]\r\nTitre=Reseau\r\nMenu=Menus\\Reseau\\reseau.ini\r\nAction=setup\\setup.exe\r\n[Programme_2]\r\nTitre=Retour\r\nMenu=start.ini\r\n' >"$tree/Menus/pilotes.ini"
+printf '[Application]\r\nTitre=Reseau\r\nNbProgs=2\r\n[Programme_1]\r\nTitre=Carte\r\nAction=setup\\setup.exe\r\n[Programme_2]\r\nTitre=Encore\r\nMenu=.\\MENUS\\reseau\\RESEAU.INI\r\n' >"$tree/Menus/Reseau/reseau.ini"
+
+run "$tree"
+expect_status 1 "tree, text"
+expect_text '  Opens:     the menu "absent.ini": MISSING, nothing is opened' "tree, text"
+expect_text "error [menu-missing]: Menu \"absent.ini\" does not exist: a click shows \"Le fichier [" "tree, text"
+expect_text "warning [skin-in-submenu]" "tree, text"
+expect_text "warning [menu-and-action]" "tree, text"
+expect_text "Title:              Reseau" "tree, text"
+expect_text "again: a loop" "tree, text"
+expect_text "Result: 1 error, 2 warnings" "tree, text"
+
+run --json "$tree"
+expect_status 1 "tree, JSON"
+python3 -c '
+import json, sys
+r = json.loads(sys.stdin.read())
+def name(path): return path.replace("\\", "/").rsplit("/", 1)[-1].lower()
+got = (r["title"], r["ok"], [name(m["file"]) for m in r["menus"]], [m["title"] for m in r["menus"]],
+       [(e["menu"] or {}).get("exists") for e in r["entries"]],
+       [[(name(o["file"]), o["entry"]) for o in m["opened_by"]] for m in r["menus"]],
+       [(name(o["file"]), o["entry"]) for o in r["opened_by"]],
+       [[e["menu"]["loop"] for e in m["entries"] if e["menu"]] for m in r["menus"]],
+       [[w["code"] for w in m["warnings"]] for m in r["menus"]])
+want = ("Depart", False, ["pilotes.ini", "reseau.ini"], ["Pilotes", "Reseau"], [True, False, None],
+        [[("start.ini", 1)], [("pilotes.ini", 1), ("reseau.ini", 2)]], [("pilotes.ini", 2)],
+        [[False, True], [True]], [["skin-in-submenu"], []])
+if got != want: sys.exit(f"tree, JSON: {got!r}\n   expected {want!r}")
+' <<<"$out" || fail "tree, JSON: see above"
+
 # --- no configuration, and usage errors --------------------------------------
 run "$work"
 expect_status 1 "folder without start.ini"

@@ -153,7 +153,7 @@ int Events(HWND window, DWORD milliseconds) {
   GetWindowThreadProcessId(window, &pid);
   listenedWindow = window;
   HWINEVENTHOOK hook =
-      SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, Heard, pid, 0, WINEVENT_OUTOFCONTEXT);
+      SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_NAMECHANGE, nullptr, Heard, pid, 0, WINEVENT_OUTOFCONTEXT);
   if (!hook) return 3;
   Print("{\"ready\":true}");
   const DWORD end = GetTickCount() + milliseconds;

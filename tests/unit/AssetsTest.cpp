@@ -108,7 +108,8 @@ TEST(AssetsTest, SkinHasTheKeyAndAPlainPanel) {
       const Rgb c = skin.At(x, y);
       if ((y >= 171 && y <= 177) || y == 738) lineRowsNotLime += c != kLime;
       if (y >= 178 && y <= 737 && x >= 23 && x <= 624) panelStray += c != kLime && c != kPanelBlue;
-      if (x >= 560 && x <= 609 && y >= 184 && y <= 207) toolBarNotBlue += c != kPanelBlue;
+      // With "Retour", the bar reaches x 535.
+      if (x >= 535 && x <= 609 && y >= 184 && y <= 207) toolBarNotBlue += c != kPanelBlue;
       nearLime += NearLime(c);
     }
   }
@@ -130,9 +131,10 @@ TEST(AssetsTest, PanelGlyphsHaveTheirExactColours) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const Bitmap strip = LoadBitmap(c.file);
-    ASSERT_EQ(72, strip.width);
+    ASSERT_EQ(90, strip.width);
     ASSERT_EQ(18, strip.height);
-    // Glyph 2 is the minimise bar, glyph 3 the close cross.
+    // Glyph 2 is the minimise bar, glyph 3 the close cross, glyph 4 the
+    // left arrow of "Retour" (its tip at the left, its shaft across).
     EXPECT_EQ(c.paper, strip.At(36 + 1, 1));
     EXPECT_EQ(c.ink, strip.At(36 + 8, 11));
     EXPECT_EQ(c.paper, strip.At(36 + 8, 5));
@@ -140,8 +142,14 @@ TEST(AssetsTest, PanelGlyphsHaveTheirExactColours) {
     EXPECT_EQ(c.ink, strip.At(54 + 8, 8));
     EXPECT_EQ(c.ink, strip.At(54 + 5, 5));
     EXPECT_EQ(c.paper, strip.At(54 + 8, 5));
+    EXPECT_EQ(c.ink, strip.At(72 + 5, 8));
+    EXPECT_EQ(c.ink, strip.At(72 + 13, 9));
+    EXPECT_EQ(c.ink, strip.At(72 + 8, 5));
+    EXPECT_EQ(c.ink, strip.At(72 + 8, 12));
+    EXPECT_EQ(c.paper, strip.At(72 + 13, 5));
+    EXPECT_EQ(c.paper, strip.At(72 + 4, 8));
     // Nothing but the two colours, so the bar shows no halo.
-    for (int glyph = 2; glyph <= 3; ++glyph) {
+    for (int glyph = 2; glyph <= 4; ++glyph) {
       int others = 0;
       for (int y = 0; y < 18; ++y) {
         for (int x = 0; x < 18; ++x) {

@@ -16,33 +16,6 @@
 
 namespace {
 
-// UTF-8 bytes of a text, written out by hand so the test does not lean on
-// the decoder it checks.
-std::string Utf8(const std::wstring& text) {
-  std::string out;
-  for (wchar_t c : text) {
-    const unsigned u = static_cast<unsigned>(c);
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else if (u < 0x800) {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (u >> 12));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
-
-// The same text in the ANSI code page 1252 (every character used has a form).
-std::string Cp1252(const std::wstring& text) {
-  std::string out;
-  for (wchar_t c : text) out += c == L'\u20ac' ? '\x80' : static_cast<char>(c);
-  return out;
-}
-
 // One menu written with the rules a reader must keep: names in another
 // case, blanks and tabs, quotes, a duplicate key, a repeated section, a
 // comment after a value, a comment line.

@@ -101,3 +101,27 @@ std::string Utf16LeWithBom(const std::wstring& text) {
   }
   return bytes;
 }
+
+std::string Utf8(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) {
+    const unsigned u = static_cast<unsigned>(c);
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+    } else if (u < 0x800) {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (u >> 12));
+      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string Cp1252(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) out += c == L'\u20ac' ? '\x80' : static_cast<char>(c);
+  return out;
+}

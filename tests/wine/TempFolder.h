@@ -35,3 +35,10 @@ void RemoveTree(const std::wstring& folder);
 
 // UTF-16LE bytes with a byte-order mark, as Notepad saves "Unicode".
 std::string Utf16LeWithBom(const std::wstring& text);
+
+// UTF-8 bytes of a text, written out by hand so the tests do not lean on the
+// decoder they check.
+std::string Utf8(const std::wstring& text);
+
+// The same text in the ANSI code page 1252 (every character used has a form).
+std::string Cp1252(const std::wstring& text);
