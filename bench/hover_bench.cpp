@@ -3,7 +3,7 @@
 // key that moves the hot row costs, and how many rows it repaints.
 #include <benchmark/benchmark.h>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/MenuFocus.h"
 #include "ui/uMain.h"
 

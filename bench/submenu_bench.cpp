@@ -4,7 +4,7 @@
 // painted in the one frame that follows).
 #include <benchmark/benchmark.h>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/uMain.h"
 
 namespace {

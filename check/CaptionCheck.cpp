@@ -1,7 +1,7 @@
 #include "check/CaptionCheck.h"
 
 #include "check/Quoted.h"
-#include "launch/MenuLayout.h"
+#include "menu/MenuLayout.h"
 
 namespace {
 

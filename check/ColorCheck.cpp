@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "check/Quoted.h"
-#include "launch/MenuKeys.h"
+#include "menu/MenuKeys.h"
 
 namespace {
 

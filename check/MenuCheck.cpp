@@ -8,7 +8,7 @@
 #include "check/CommandCheck.h"
 #include "check/Quoted.h"
 #include "check/SkinCheck.h"
-#include "launch/MenuKeys.h"
+#include "menu/MenuKeys.h"
 #include "platform/IntegerReader.h"
 #include "platform/Text.h"
 

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "check/Quoted.h"
-#include "launch/MenuKeys.h"
-#include "launch/MenuLayout.h"
+#include "menu/MenuKeys.h"
+#include "menu/MenuLayout.h"
 #include "platform/BmpInfo.h"
 
 namespace {

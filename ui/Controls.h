@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "menu/Box.h"
 #include "platform/Color.h"
 
-struct Rect {
-  int left = 0, top = 0, width = 0, height = 0;
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
+using Rect = menu::Box;
 
 // What changed on a control, so the window layer repaints or re-registers
 // only what it must.

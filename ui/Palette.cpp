@@ -1,6 +1,6 @@
 #include "ui/Palette.h"
 
-#include "launch/MenuKeys.h"
+#include "menu/MenuKeys.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // artwork on which the built-in ones would not read.
 #pragma once
 
-#include "launch/MenuKeys.h"
+#include "menu/MenuKeys.h"
 #include "platform/Color.h"
 #include "platform/ProfileFile.h"
 

@@ -1,7 +1,7 @@
 // Row looks: the row entered by the pointer (or made hot by the keyboard)
 // grows and takes the highlight colour (white unless configured); a move
 // over the background puts every row back to its resting look.
-#include "launch/MenuLayout.h"
+#include "menu/MenuLayout.h"
 #include "platform/Text.h"
 #include "ui/uMain.h"
 

@@ -1,5 +1,5 @@
 // Filling, placing and hiding the menu rows.
-#include "launch/MenuLayout.h"
+#include "menu/MenuLayout.h"
 #include "platform/Text.h"
 #include "ui/uMain.h"
 

@@ -1,5 +1,5 @@
 // The main window's components with their design-time values.
-#include "launch/MenuLayout.h"
+#include "menu/MenuLayout.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "ui/uMain.h"
@@ -31,8 +31,6 @@ std::wstring ChosenConfigurationName(const CommandLine& args) {
 FontLook TitleFont() { return FontLook{menu::kLabelFace, true, menu::kTitleSizePt, colors::White}; }
 FontLook RowFont() { return FontLook{menu::kLabelFace, true, menu::kRowSizePt, colors::RowBlue}; }
 
-Rect RectOf(const menu::Box& box) { return Rect{box.left, box.top, box.width, box.height}; }
-
 const ToolButton kMinimizeButton{2, L"R\u00e9duire", ToolCommand::Minimize};
 const ToolButton kCloseButton{3, L"Fermer", ToolCommand::Close};
 const ToolButton kBackButton{4, L"Retour", ToolCommand::Back};
@@ -40,8 +38,8 @@ const ToolButton kBackButton{4, L"Retour", ToolCommand::Back};
 }  // namespace
 
 TfMain::TfMain(Services& services, CommandLine args)
-    : lTitre(L"lTitre", RectOf(menu::kTitleBox), TitleFont(), L"S\u00e9lectionnez l'action \u00e0 effectuer", false),
-      ToolBar1(L"ToolBar1", RectOf(menu::kToolBarBox), colors::Panel),
+    : lTitre(L"lTitre", menu::kTitleBox, TitleFont(), L"S\u00e9lectionnez l'action \u00e0 effectuer", false),
+      ToolBar1(L"ToolBar1", menu::kToolBarBox, colors::Panel),
       services_(services),
       args_(std::move(args)),
       configurationName_(ChosenConfigurationName(args_)) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "launch/LaunchOutcome.h"
-#include "launch/MenuKeys.h"
+#include "menu/MenuKeys.h"
 #include "platform/Services.h"
 #include "ui/CommandLine.h"
 #include "ui/Controls.h"

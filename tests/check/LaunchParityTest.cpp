@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "FakeProbe.h"
 #include "check/MenuCheck.h"
 #include "launch/ScriptText.h"

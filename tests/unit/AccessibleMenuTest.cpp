@@ -2,7 +2,7 @@
 // roles, states, order, places on the screen and hit tests.
 #include <gtest/gtest.h>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/AccessibleMenu.h"
 #include "ui/uMain.h"
 

@@ -2,7 +2,7 @@
 // looks that use them.
 #include <gtest/gtest.h>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "platform/Color.h"
 #include "ui/uMain.h"
 

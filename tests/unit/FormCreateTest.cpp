@@ -2,7 +2,7 @@
 // real profile files in the Wine-layer tests.
 #include <gtest/gtest.h>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/uMain.h"
 
 namespace {

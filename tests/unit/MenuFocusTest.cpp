@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/MenuFocus.h"
 #include "ui/Mnemonic.h"
 #include "ui/uMain.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/uMain.h"
 
 namespace {

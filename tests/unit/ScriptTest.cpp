@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "launch/AddBackslash.h"
 #include "launch/InOutErrorText.h"
 #include "launch/ResolveEnvFolder.h"

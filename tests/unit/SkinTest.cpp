@@ -1,7 +1,7 @@
 // Which picture the configuration names as the window's skin.
 #include <gtest/gtest.h>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/uMain.h"
 
 namespace {

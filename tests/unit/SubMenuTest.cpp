@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 #include "platform/Paths.h"
 #include "ui/MenuFocus.h"
 #include "ui/MenuStack.h"

@@ -1,4 +1,4 @@
-#include "launch/MenuLayout.h"
+#include "menu/MenuLayout.h"
 
 #include <cmath>
 

@@ -3,13 +3,9 @@
 // launcher-check judges skins and captions against the same figures.
 #pragma once
 
-namespace menu {
+#include "menu/Box.h"
 
-struct Box {
-  int left = 0, top = 0, width = 0, height = 0;
-  int Right() const { return left + width; }
-  int Bottom() const { return top + height; }
-};
+namespace menu {
 
 inline constexpr Box kTitleBox{24, 200, 601, 29};
 inline constexpr Box kToolBarBox{560, 184, 50, 24};
