@@ -6,7 +6,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-jobs=$(nproc)
+jobs=${LAUNCHER_JOBS:-$(nproc)}  # LAUNCHER_JOBS=N: fewer parallel jobs on a shared machine
 
 bash tools/install-deps.sh || { echo "could not install the build tools"; exit 2; }
 
