@@ -16,10 +16,12 @@ void ShowFailure(HWND owner, const std::wstring& text);
 // What is shown for a failure that carries no text of ours.
 extern const wchar_t* const kUnexpectedFailureText;
 
+// True when the handler returned, false when it raised a failure.
 template <class Handler>
-void CallHandler(HWND owner, Handler&& handler) noexcept {
+bool CallHandler(HWND owner, Handler&& handler) noexcept {
   try {
     std::forward<Handler>(handler)();
+    return true;
   } catch (const Failure& failure) {
     ShowFailure(owner, FailureText(failure.Message()));
   } catch (const std::exception&) {
@@ -27,4 +29,5 @@ void CallHandler(HWND owner, Handler&& handler) noexcept {
   } catch (...) {
     ShowFailure(owner, kUnexpectedFailureText);
   }
+  return false;
 }

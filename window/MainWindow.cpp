@@ -18,7 +18,6 @@ constexpr DWORD kStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBO
 // Layered for the colour key; an application window so that it has a
 // task-bar button although it is a pop-up.
 constexpr DWORD kExStyle = WS_EX_LAYERED | WS_EX_APPWINDOW;
-constexpr UINT_PTR kRunProgramTimer = 1;
 
 COLORREF ToColorRef(Color color) { return RGB(color.r, color.g, color.b); }
 
@@ -86,8 +85,7 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const 
       waitCursor_(waitCursor),
       dpi_(SystemDpi()),
       lime_(CreateSolidBrush(ToColorRef(colors::Lime))),
-      tracker_(form.lTitre),
-      focus_(form),
+      input_(form, *this, dpi_),
       drawnBar_(instance, form.ToolBar1, dpi_) {
   skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.Get(), skin.size, dpi_);
 
@@ -243,9 +241,9 @@ void MainWindow::DrawSkin(HDC dc, const RECT& where) {
 
 DrawnToolBar::Looks MainWindow::BarLooks() const {
   DrawnToolBar::Looks looks;
-  if (focus_.Hot().IsButton()) looks.hot = focus_.Hot().index;
-  if (pressedOver_) looks.pressed = pressedButton_;
-  if (hasKeyboard_ && focus_.FocusRectangleItem().IsButton()) looks.focused = focus_.FocusRectangleItem().index;
+  if (input_.Hot().IsButton()) looks.hot = input_.Hot().index;
+  looks.pressed = input_.PressedButton();
+  if (input_.FocusRectangle().IsButton()) looks.focused = input_.FocusRectangle().index;
   return looks;
 }
 
@@ -258,7 +256,7 @@ void MainWindow::DrawLabel(HDC dc, const Label& label) {
   // Clipped to the label; "&" underlines the next letter, "&&" draws one.
   const int length = static_cast<int>(label.Caption().size());
   DrawTextW(dc, label.Caption().c_str(), length, &box, DT_CENTER | DT_TOP | DT_SINGLELINE);
-  if (!hasKeyboard_ || focus_.FocusRectangleItem() != MenuItem::Row(form_.RowIndex(label))) return;
+  if (input_.FocusRectangle() != MenuItem::Row(form_.RowIndex(label))) return;
   // The keyboard's row: a focus rectangle around its caption, inside the row.
   RECT text = box;
   DrawTextW(dc, label.Caption().c_str(), length, &text, DT_CALCRECT | DT_SINGLELINE);
@@ -298,11 +296,6 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
   if (!window_) return;
   switch (what) {
     case Change::Caption:
-      InvalidateControl(control);
-      // The title also names the client object.
-      if (&control == &form_.lTitre) pending_.titleNamed = true;
-      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0) pending_.rowNamed[row] = true;
-      break;
     case Change::Font:
       InvalidateControl(control);
       break;
@@ -312,21 +305,13 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
       // places are both repainted, in the one frame that follows.
       InvalidateControlsArea();
       SyncTip(control);
-      Apply(focus_.RowsChanged());
-      pending_.reordered = true;
       break;
     case Change::Hint:
       SyncTip(control);
       break;
   }
-}
-
-void MainWindow::TellChanges() {
-  const PendingEvents pending = std::exchange(pending_, PendingEvents{});
-  if (pending.reordered) NotifyEvent(EVENT_OBJECT_REORDER, accessible::kSelf);
-  if (pending.titleNamed) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::kSelf);
-  for (int row = 0; row < kRowCount; ++row)
-    if (pending.rowNamed[row]) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::ChildId(focus_, MenuItem::Row(row)));
+  // What screen readers hear of it, and the hot item, are the model's.
+  input_.ControlChanged(control, what);
 }
 
 void MainWindow::SyncTip(const Control& control) {
@@ -352,12 +337,7 @@ void MainWindow::TimerChanged(bool enabled, unsigned intervalMs) {
     KillTimer(window_, kRunProgramTimer);
 }
 
-// --- timer, closing
-
-LRESULT MainWindow::OnTimer(WPARAM wParam, LPARAM) {
-  if (wParam == kRunProgramTimer) Call([&] { form_.tmrRunProgramTimer(); });
-  return 0;
-}
+// --- closing
 
 LRESULT MainWindow::OnClose(WPARAM, LPARAM) {
   Call([&] { form_.FormClose(); });

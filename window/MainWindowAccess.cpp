@@ -19,19 +19,14 @@ LRESULT MainWindow::OnGetObject(WPARAM wParam, LPARAM lParam) {
 accessible::Tree MainWindow::DescribeMenu() const {
   POINT origin{0, 0};
   if (window_) ClientToScreen(window_, &origin);
-  return accessible::Describe(form_, focus_, accessible::Placement{{origin.x, origin.y}, dpi_, hasKeyboard_});
+  return accessible::Describe(form_, input_.Focus(),
+                              accessible::Placement{{origin.x, origin.y}, dpi_, input_.HasKeyboard()});
 }
 
 // Nothing before the window is shown: no reader can know it yet.
 void MainWindow::NotifyEvent(DWORD event, long child) const {
   if (window_ && child != accessible::kNoChild && IsWindowVisible(window_))
     NotifyWinEvent(event, window_, OBJID_CLIENT, child);
-}
-
-void MainWindow::NotifyFocus() const {
-  if (!hasKeyboard_) return;
-  const MenuItem item = focus_.KeyboardItem();
-  NotifyEvent(EVENT_OBJECT_FOCUS, item ? accessible::ChildId(focus_, item) : accessible::kSelf);
 }
 
 // Other processes may still hold the object: from now on it answers
