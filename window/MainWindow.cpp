@@ -23,7 +23,7 @@ COLORREF ToColorRef(Color color) { return RGB(color.r, color.g, color.b); }
 
 int SystemDpi() {
   ScreenDc screen;
-  const int dpi = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : layout::kDesignDpi;
+  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : layout::kDesignDpi;
   return dpi > 0 ? dpi : layout::kDesignDpi;
 }
 
@@ -32,13 +32,13 @@ int SystemDpi() {
 OwnedBitmap ScaledSkin(HBITMAP skin, SIZE size, int dpi) {
   const int width = layout::Scale(size.cx, dpi), height = layout::Scale(size.cy, dpi);
   ScreenDc screen;
-  MemoryDc source(screen.Get()), target(screen.Get());
-  OwnedBitmap scaled(CreateCompatibleBitmap(screen.Get(), width, height));
+  MemoryDc source(screen.get()), target(screen.get());
+  OwnedBitmap scaled(CreateCompatibleBitmap(screen.get(), width, height));
   if (!scaled) return scaled;
-  SelectedObject from(source.Get(), skin);
-  SelectedObject to(target.Get(), scaled.Get());
-  SetStretchBltMode(target.Get(), COLORONCOLOR);
-  StretchBlt(target.Get(), 0, 0, width, height, source.Get(), 0, 0, size.cx, size.cy, SRCCOPY);
+  SelectedObject from(source.get(), skin);
+  SelectedObject to(target.get(), scaled.get());
+  SetStretchBltMode(target.get(), COLORONCOLOR);
+  StretchBlt(target.get(), 0, 0, width, height, source.get(), 0, 0, size.cx, size.cy, SRCCOPY);
   return scaled;
 }
 
@@ -87,7 +87,7 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const 
       lime_(CreateSolidBrush(ToColorRef(colors::Lime))),
       input_(form, *this, dpi_),
       drawnBar_(instance, form.ToolBar1, dpi_) {
-  skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.Get(), skin.size, dpi_);
+  skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.get(), skin.size, dpi_);
 
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
@@ -172,8 +172,8 @@ LRESULT MainWindow::OnPaint(WPARAM, LPARAM) {
   // that changes two rows far apart repaints those two only.
   OwnedRegion update(CreateRectRgn(0, 0, 0, 0));
   RegionRects region{};
-  const bool separate = update && GetUpdateRgn(window_, update.Get(), FALSE) == COMPLEXREGION &&
-                        GetRegionData(update.Get(), sizeof(region), reinterpret_cast<RGNDATA*>(&region)) != 0 &&
+  const bool separate = update && GetUpdateRgn(window_, update.get(), FALSE) == COMPLEXREGION &&
+                        GetRegionData(update.get(), sizeof(region), reinterpret_cast<RGNDATA*>(&region)) != 0 &&
                         region.header.nCount <= std::size(region.rects);
   PaintScope paint(window_);
   if (!separate) {
@@ -194,11 +194,11 @@ void MainWindow::PaintArea(HDC target, const RECT& area) {
     Draw(target, area);
     return;
   }
-  SelectedObject selected(buffer.Get(), bitmap.Get());
-  SetViewportOrgEx(buffer.Get(), -area.left, -area.top, nullptr);
-  Draw(buffer.Get(), area);
-  SetViewportOrgEx(buffer.Get(), 0, 0, nullptr);
-  BitBlt(target, area.left, area.top, width, height, buffer.Get(), 0, 0, SRCCOPY);
+  SelectedObject selected(buffer.get(), bitmap.get());
+  SetViewportOrgEx(buffer.get(), -area.left, -area.top, nullptr);
+  Draw(buffer.get(), area);
+  SetViewportOrgEx(buffer.get(), 0, 0, nullptr);
+  BitBlt(target, area.left, area.top, width, height, buffer.get(), 0, 0, SRCCOPY);
 }
 
 LRESULT MainWindow::OnEraseBackground(WPARAM, LPARAM) { return 1; }
@@ -209,7 +209,7 @@ void MainWindow::Draw(HDC dc, const RECT& area) {
   // Lime only where the skin does not cover.
   if (!skinShown || at.left > area.left || at.top > area.top || at.left + at.width < area.right ||
       at.top + at.height < area.bottom)
-    FillRect(dc, &area, lime_.Get());
+    FillRect(dc, &area, lime_.get());
   if (skinShown) DrawSkin(dc, RECT{at.left, at.top, at.left + at.width, at.top + at.height});
   SetBkMode(dc, TRANSPARENT);
   for (const Control* child : form_.Children()) {
@@ -225,7 +225,7 @@ void MainWindow::Draw(HDC dc, const RECT& area) {
     DrawSkin(dc, bar);
   } else {
     const OwnedBrush panel(CreateSolidBrush(ToColorRef(form_.ToolBar1.Background())));
-    FillRect(dc, &bar, panel.Get());
+    FillRect(dc, &bar, panel.get());
   }
   drawnBar_.Draw(dc, BarLooks());
 }
@@ -234,8 +234,8 @@ void MainWindow::Draw(HDC dc, const RECT& area) {
 void MainWindow::DrawSkin(HDC dc, const RECT& where) {
   const Rect at = layout::ScaleRect(form_.ImStartup.Bounds(), dpi_);
   MemoryDc source(dc);
-  SelectedObject selected(source.Get(), skin_.Get());
-  BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, source.Get(),
+  SelectedObject selected(source.get(), skin_.get());
+  BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, source.get(),
          where.left - at.left, where.top - at.top, SRCCOPY);
 }
 

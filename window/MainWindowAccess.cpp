@@ -13,7 +13,7 @@ LRESULT MainWindow::OnGetObject(WPARAM wParam, LPARAM lParam) {
   // Without oleacc the system's own client object answers.
   if (!accessLibraries_->Loaded()) return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
   if (!accessible_) accessible_ = AccessibleClient::Create(*accessLibraries_, *this);
-  return accessLibraries_->ResultFromObject(__uuidof(IAccessible), wParam, accessible_.Get());
+  return accessLibraries_->ResultFromObject(__uuidof(IAccessible), wParam, accessible_.get());
 }
 
 accessible::Tree MainWindow::DescribeMenu() const {
@@ -34,6 +34,6 @@ void MainWindow::NotifyEvent(DWORD event, long child) const {
 void MainWindow::DisconnectAccessible() {
   if (!accessible_) return;
   accessible_->Detach();
-  accessLibraries_->Disconnect(accessible_.Get());
-  accessible_.Reset();
+  accessLibraries_->Disconnect(accessible_.get());
+  accessible_.reset();
 }

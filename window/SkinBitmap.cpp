@@ -23,7 +23,7 @@ SkinBitmap EmptyDib(std::int32_t width, std::int32_t height, std::span<std::uint
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   SkinBitmap skin;
-  skin.bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  skin.bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!skin.bitmap || !bits) return {};
   const std::int32_t rows = height < 0 ? -height : height;
   pixels = {static_cast<std::uint8_t*>(bits), SkinStride(width) * static_cast<std::size_t>(rows)};

@@ -19,7 +19,7 @@ std::wstring Win32Operations::ReadString(const std::wstring& path, const std::ws
 bool Win32Operations::FileExists(const std::wstring& path) {
   WIN32_FIND_DATAW found{};
   const FindHandle search(::FindFirstFileW(path.c_str(), &found));
-  if (!search.Valid()) return false;
+  if (!search) return false;
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
   return InDosDateRange(found.ftLastWriteTime);
 }
@@ -36,16 +36,17 @@ DriveType Win32Operations::DriveTypeOf(const std::wstring& drive) {
 std::uint32_t Win32Operations::WriteNewFile(const std::wstring& path, const std::string& bytes) {
   OwnedHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                  nullptr));
-  if (!file.Valid()) return ::GetLastError();
+  if (!file) return ::GetLastError();
   std::size_t done = 0;
   while (done < bytes.size()) {
     DWORD written = 0;
-    if (!::WriteFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr))
+    if (!::WriteFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr))
       return ::GetLastError();  // the handle still closes
     if (written == 0) return ERROR_HANDLE_DISK_FULL;
     done += written;
   }
-  if (!file.Close()) return ::GetLastError();
+  // The last buffered bytes may fail to reach the disk only now.
+  if (!::CloseHandle(file.release())) return ::GetLastError();
   return 0;
 }
 
@@ -83,9 +84,10 @@ std::intptr_t Win32Operations::Open(const std::wstring& file, const std::wstring
   // shell32 and the libraries it brings are loaded on the first Open, not
   // before the first frame; kept loaded for the rest of the run.
   if (!shellExecute_) {
-    if (HMODULE shell = ::LoadLibraryW(L"shell32.dll"))
+    if (!shell32_) shell32_.reset(::LoadLibraryW(L"shell32.dll"));
+    if (shell32_)
       shellExecute_ = reinterpret_cast<decltype(&::ShellExecuteW)>(
-          reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW")));
+          reinterpret_cast<void*>(::GetProcAddress(shell32_.get(), "ShellExecuteW")));
     if (!shellExecute_) return SE_ERR_DLLNOTFOUND;
   }
   const HINSTANCE result =
@@ -112,8 +114,8 @@ std::uint32_t Win32Operations::RunHidden(const std::wstring& commandLine) {
     if (error == ERROR_BAD_EXE_FORMAT) return ERROR_BAD_FORMAT;
     return error < 32 ? error : 0;
   }
-  ::CloseHandle(started.hThread);
-  ::CloseHandle(started.hProcess);
+  // The launcher neither waits for the script nor watches it.
+  const OwnedHandle thread(started.hThread), process(started.hProcess);
   return 33;
 }
 

@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include "platform/Services.h"
+#include "platform/win32/ModuleHandle.h"
 
 class Win32Operations final : public IProfileReader,
                               public IFileSystem,
@@ -40,5 +41,6 @@ public:
 
 private:
   HWND owner_ = nullptr;
+  OwnedModule shell32_;  // before the function found in it
   decltype(&::ShellExecuteW) shellExecute_ = nullptr;
 };
