@@ -1,6 +1,6 @@
 #include "window/HandlerCall.h"
 
-#include "ui/uMain.h"
+#include "ui/ApplicationTitle.h"
 
 const wchar_t* const kUnexpectedFailureText = L"Une erreur inattendue s'est produite.";
 

@@ -132,14 +132,4 @@ class AltF4(unittest.TestCase):
         self.assertEqual(run.wait(10), h.EXIT_OK, run.log())
 
 
-def setUpModule():
-    global SESSION
-    SESSION = h.Session("keyboard").__enter__()
-
-
-def tearDownModule():
-    SESSION.__exit__(None, None, None)
-
-
-if __name__ == "__main__":
-    h.main()
+h.session_module(globals(), "keyboard")

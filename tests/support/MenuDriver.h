@@ -13,6 +13,7 @@
 
 #include "platform/Failure.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/ModuleState.h"
 #include "ui/MenuInput.h"
 #include "ui/uMain.h"
 
@@ -34,6 +35,7 @@ class MenuDriver final : private IInputHost, private IControlObserver {
 public:
   // `files`: name -> file, relative to D:\menu\; "start.ini" is shown first.
   explicit MenuDriver(const std::map<std::wstring, MenuFile>& files) {
+    ResetModuleState();
     for (const auto& [name, file] : files) Write(name, file);
     form.ImStartup.SetSize(648, 739);
     form.FormCreate();
@@ -44,7 +46,7 @@ public:
   explicit MenuDriver(const MenuFile& start) : MenuDriver(std::map<std::wstring, MenuFile>{{L"start.ini", start}}) {}
   ~MenuDriver() {
     for (Control* child : form.Children()) child->SetObserver(nullptr);
-    uMain::LaunchedList.reset();
+    ResetModuleState();
   }
 
   // One step:
