@@ -144,11 +144,14 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
     row("  of which the rest (code, data, manifest, version)", kb(exe_size - artwork), "-", "-", "-", "-")
     row("  .rsrc section (objdump -h)", kb(rsrc.get(".rsrc", 0)), "-", "-", "-", "-")
     try:
-        unpack = next(b for b in json.load(open(skin_path))["benchmarks"] if b["name"] == "BM_UnpackBuiltInSkin")
-        if "error_message" not in unpack:
-            row("unpacking the built-in artwork (native, part of start-up)",
-                f"{unpack['real_time']:.2f} {unpack.get('time_unit', 'ms')}", "-", "-", "-", "-")
-    except (OSError, ValueError, StopIteration):
+        skin = {b["name"]: b for b in json.load(open(skin_path))["benchmarks"]}
+        for name, label in (("BM_UnpackBuiltInSkin", "unpacking the built-in artwork (native, part of start-up)"),
+                            ("BM_InflateZlib", "  of which inflating its stored rows, zlib (the launcher's)"),
+                            ("BM_InflateLibdeflate", "  the same inflate with libdeflate (not for mingw in Debian)")):
+            b = skin.get(name)
+            if b and "error_message" not in b:
+                row(label, f"{b['real_time']:.2f} {b.get('time_unit', 'ms')}", "-", "-", "-", "-")
+    except (OSError, ValueError):
         pass
     for name, label, moves in (
             ("BM_BackgroundMove_NothingChanges", "hover: move over the background, nothing changes", 1),
