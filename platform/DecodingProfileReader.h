@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/FileBytes.h"
 #include "platform/ProfileDecoder.h"
@@ -14,20 +15,34 @@ class DecodingProfileReader final : public IProfileReader {
 public:
   DecodingProfileReader(IFileBytes& files, IProfileReader& system) : files_(files), system_(system) {}
 
-  // The file is read again at every call, so an edit made while the menu is
-  // open counts at the next click, as with the system reader; it is parsed
-  // again only when its bytes changed (start-up reads some twenty values).
+  // The file is read at every call, or once when it is opened for a
+  // handler's values, so an edit made while the menu is open counts at the
+  // next click, as with the system reader; it is parsed again only when its
+  // bytes changed (start-up reads some twenty values). Which reader reads a
+  // file is decided from those bytes each time.
   std::wstring ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                           const std::wstring& fallback) override;
   // Read from the file's bytes whatever its encoding: the quotes around a
   // value sit at its two ends, where every code page has them.
   bool DroppedDoubleQuotes(const std::wstring& path, const std::wstring& section, const std::wstring& key) override;
+  // Reads the file's bytes once for the values read until it is released.
+  void BeginReading(const std::wstring& path) override;
+  void EndReading(const std::wstring& path) override;
 
 private:
-  const ProfileText& Parsed(const std::wstring& path, std::string bytes, ProfileEncoding encoding);
+  // The file's bytes: those read when it was opened, else read now.
+  const std::optional<std::string>& BytesOf(const std::wstring& path);
+  const ProfileText& Parsed(const std::wstring& path, const std::string& bytes, ProfileEncoding encoding);
 
   IFileBytes& files_;
   IProfileReader& system_;
+  struct Held {
+    std::wstring path;
+    std::optional<std::string> bytes;
+    int opens = 0;
+  };
+  std::vector<Held> held_;
+  std::optional<std::string> readNow_;
   std::wstring cachedPath_;
   std::string cachedBytes_;
   std::optional<ProfileText> cachedProfile_;

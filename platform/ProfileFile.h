@@ -1,5 +1,6 @@
-// An open configuration file: a path plus the profile reader. It holds no
-// system resource, so releasing it is leaving its scope.
+// An open configuration file: a path plus the profile reader, opened for the
+// scope of a handler's reading and released when it ends (the reader may
+// hold the file's bytes meanwhile; it holds no system resource).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,10 @@
 
 class ProfileFile {
 public:
-  ProfileFile(IProfileReader& reader, std::wstring path) : reader_(reader), path_(std::move(path)) {}
+  ProfileFile(IProfileReader& reader, std::wstring path) : reader_(reader), path_(std::move(path)) { reader_.BeginReading(path_); }
+  ~ProfileFile() { reader_.EndReading(path_); }
+  ProfileFile(const ProfileFile&) = delete;
+  ProfileFile& operator=(const ProfileFile&) = delete;
 
   std::wstring ReadString(const std::wstring& section, const std::wstring& key, const std::wstring& fallback) const {
     return reader_.ReadString(path_, section, key, fallback);
