@@ -47,8 +47,8 @@ EXIT_OPENS_MENU = 10
 
 # Command line of the test module: where the built programs and the template
 # prefix are. Filled by main().
-CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, accclient=None, template=None, package=None,
-                            checker=None, native_checker=None, keep=False)
+CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, accclient=None, planted=None, template=None,
+                            package=None, checker=None, native_checker=None, keep=False)
 
 
 class HarnessError(AssertionError):
@@ -691,13 +691,16 @@ def main():
     parser.add_argument("--probe", required=True)
     parser.add_argument("--winspy", required=True)
     parser.add_argument("--accclient", help="the oleacc client (the screen-reader tests)")
+    parser.add_argument("--planted", help="a DLL that records its loading (PLANTED_RECORD), to plant under a "
+                                          "system library's name")
     parser.add_argument("--template", required=True)
     parser.add_argument("--package", help="the release zip (the package test only)")
     parser.add_argument("--checker", help="launcher-check.exe")
     parser.add_argument("--native-checker", help="launcher-check built for this machine, when there is one")
     parser.add_argument("--keep", action="store_true", help="keep the cloned prefix for a look afterwards")
     options, rest = parser.parse_known_args()
-    for name in ("launcher", "probe", "winspy", "accclient", "template", "package", "checker", "native_checker"):
+    for name in ("launcher", "probe", "winspy", "accclient", "planted", "template", "package", "checker",
+                 "native_checker"):
         value = getattr(options, name)
         setattr(CONFIG, name, os.path.abspath(value) if value else None)
     CONFIG.keep = options.keep

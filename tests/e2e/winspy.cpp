@@ -8,7 +8,7 @@
 //   winspy close [EXE]             asks that window to close (WM_CLOSE)
 //   winspy gui-resources PID|EXE   GDI and USER objects and handles of a process
 //   winspy memory PID|EXE          working set and private bytes of a process
-//   winspy modules PID|EXE         the DLLs a process has loaded (lower-case base names)
+//   winspy modules PID|EXE         the DLLs a process has loaded (lower-case base names, and their paths)
 //   winspy tips [EXE]              the shown tool tips of that process, with their texts
 // Exit code 0 when the thing asked for was found, 1 when not, 2 on misuse.
 #include <windows.h>
@@ -194,17 +194,23 @@ int Modules(const std::wstring& who) {
   HMODULE modules[512];
   DWORD bytes = 0;
   const BOOL listed = EnumProcessModules(process, modules, sizeof modules, &bytes);
-  std::string names;
+  std::string names, paths;
   for (DWORD i = 0; listed && i < bytes / sizeof(HMODULE) && i < 512; ++i) {
-    wchar_t name[MAX_PATH] = {};
+    wchar_t name[MAX_PATH] = {}, path[MAX_PATH * 2] = {};
     if (!GetModuleBaseNameW(process, modules[i], name, MAX_PATH)) continue;
+    GetModuleFileNameExW(process, modules[i], path, MAX_PATH * 2);
     CharLowerW(name);
-    if (!names.empty()) names += ",";
+    CharLowerW(path);
+    if (!names.empty()) {
+      names += ",";
+      paths += ",";
+    }
     names += Json(name);
+    paths += Json(path);
   }
   CloseHandle(process);
   if (!listed) return 1;
-  Print("{\"pid\":" + std::to_string(pid) + ",\"modules\":[" + names + "]}");
+  Print("{\"pid\":" + std::to_string(pid) + ",\"modules\":[" + names + "],\"paths\":[" + paths + "]}");
   return 0;
 }
 
