@@ -43,6 +43,7 @@ EXIT_NO_SCRIPT_FOLDER = 5
 EXIT_SCRIPT_NOT_WRITTEN = 6
 EXIT_SHELL_REFUSED = 7
 EXIT_UNREADABLE = 8
+EXIT_FAILURE = 9
 EXIT_OPENS_MENU = 10
 
 # Command line of the test module: where the built programs and the template
