@@ -624,6 +624,15 @@ class Session:
             args.append("/reg:64")
         self.run(args, check=True)
 
+    def stand_in(self, face, for_face="Trebuchet MS"):
+        """Later processes of the prefix draw for_face in face (a font substitute); None removes the
+        substitute, and the system's own choice stands in again."""
+        key = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes"
+        if face is None:
+            self.run(["reg", "delete", key, "/v", for_face, "/f", "/reg:64"])
+        else:
+            self.reg_add(key, for_face, face, view64=True)
+
     def register_extension(self, ext, progid, command):
         """ShellExecute "Open" on *ext runs command (HKCR: overrides under HKCU are ignored by Wine)."""
         self.reg_add("HKCR\\" + ext, None, progid)
