@@ -5,6 +5,7 @@ hot (under the pointer or the keyboard's) and one pixel down and right while
 pressed. comctl32 is loaded only at the first hover that wants a tip (a row
 with a Hint, a tool button), not at start-up."""
 
+import json
 import os
 import struct
 import sys
@@ -18,7 +19,8 @@ ENTRIES = [
     {"Titre": "Premier programme", "Action": "probe.exe /un"},
     {"Titre": "Deuxi\u00e8me programme", "Action": "probe.exe /deux", "Hint": "Le deuxi\u00e8me"},
 ]
-# Long enough to run under the bar, which stands at 560..610 over the title's 200..207.
+# Run under the bar, which stands at 560..610 over the title's 200..207: repeated until launcher-check says
+# it is wider than its label, so that it is drawn across the whole label whatever face stands in.
 TITLE = "S\u00e9lectionner l'action \u00e0 effectuer sur ce poste de travail"
 ROW_TOPS = [288, 408]  # two entries: a step of 120
 BACKGROUND = (324, 258)
@@ -42,12 +44,24 @@ def glyph(strip, index):
     return rows
 
 
+def title_wider_than_its_label(session):
+    """TITLE, once or repeated, as launcher-check first finds it wider than the title's label."""
+    title = TITLE
+    for _ in range(4):
+        session.write_file(r"C:\menu\title.ini", h.ini_bytes(h.menu_ini(ENTRIES, title=title)))
+        report = json.loads(session.run([h.CONFIG.checker, "--json", r"C:\menu\title.ini"], timeout=60).stdout)
+        if any(w["code"] == "caption-too-wide" for w in report["warnings"]):
+            return title
+        title += " " + TITLE
+    raise h.HarnessError(f"launcher-check finds no repetition of {TITLE!r} wider than its label")
+
+
 class ToolBar(h.MenuSteps):
     """One launcher run; the steps build on each other."""
 
     @classmethod
     def setUpClass(cls):
-        cls.start_menu(SESSION, r"C:\menu", h.menu_ini(ENTRIES, title=TITLE))
+        cls.start_menu(SESSION, r"C:\menu", h.menu_ini(ENTRIES, title=title_wider_than_its_label(SESSION)))
 
     def modules(self):
         code, answers = SESSION.winspy("modules")
