@@ -2,10 +2,22 @@
 
 #include <cwchar>
 
+namespace {
+
+// A kernel32 function that older systems lack, looked up at run time.
+FARPROC Kernel32Function(const char* name) {
+  const HMODULE kernel = ::GetModuleHandleW(L"kernel32");
+  return kernel ? ::GetProcAddress(kernel, name) : nullptr;
+}
+
+// The LOAD_LIBRARY_SEARCH_* flags came with AddDllDirectory (Windows 8, and
+// update KB2533623 of Vista and 7); without it LoadLibraryExW refuses them.
+bool HasSearchFlags() { return Kernel32Function("AddDllDirectory") != nullptr; }
+
+}  // namespace
+
 HMODULE LoadSystemLibrary(const wchar_t* name) {
-  if (HMODULE module = ::LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
-  // A system without the safe search flags refuses them as a bad parameter.
-  if (::GetLastError() != ERROR_INVALID_PARAMETER) return nullptr;
+  if (HasSearchFlags()) return ::LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   wchar_t path[MAX_PATH];
   const std::size_t folder = ::GetSystemDirectoryW(path, MAX_PATH), length = std::wcslen(name);
   if (folder == 0 || folder + 1 + length >= MAX_PATH) return nullptr;
@@ -16,10 +28,8 @@ HMODULE LoadSystemLibrary(const wchar_t* name) {
 }
 
 void SearchSystemFolderOnly() {
-  // Looked up at run time: systems without the safe search flags lack it.
   using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
-  const HMODULE kernel = ::GetModuleHandleW(L"kernel32");
-  if (const FARPROC address = kernel ? ::GetProcAddress(kernel, "SetDefaultDllDirectories") : nullptr)
+  if (const FARPROC address = Kernel32Function("SetDefaultDllDirectories"))
     reinterpret_cast<SetDefaultDllDirectoriesFn>(reinterpret_cast<void (*)()>(address))(
         LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
