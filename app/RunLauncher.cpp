@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/resource.h"
 #include "platform/DecodingProfileReader.h"
 #include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32Operations.h"
@@ -38,7 +39,8 @@ int RunLauncher(HINSTANCE instance) {
   // UTF-8 files are decoded by us; the others go to the system's reader.
   Win32FileBytes fileBytes;
   DecodingProfileReader profile{fileBytes, operations};
-  Win32Messages messages;
+  ControlsContext controls(instance, IDR_CONTROLS_MANIFEST);
+  Win32Messages messages{controls};
   Win32Application application;
   Win32WaitCursor waitCursor;
   Services services{.profile = profile,
@@ -59,10 +61,10 @@ int RunLauncher(HINSTANCE instance) {
     // The picture sizes itself to its artwork; the creation sequence gives
     // the window the picture's size.
     form.ImStartup.SetSize(skin.size.cx, skin.size.cy);
-    window = std::make_unique<MainWindow>(instance, form, std::move(skin), waitCursor);
+    window = std::make_unique<MainWindow>(instance, form, std::move(skin), waitCursor, controls);
   } catch (const Failure& failure) {
     // A failure, not a missing configuration: scripts tell the two apart.
-    ShowFailure(nullptr, FailureText(failure.Message()));
+    ShowFailure(nullptr, controls, FailureText(failure.Message()));
     return static_cast<int>(ExitCode::Failure);
   }
   operations.SetOwnerWindow(window->Handle());

@@ -4,6 +4,7 @@
 
 const wchar_t* const kUnexpectedFailureText = L"Une erreur inattendue s'est produite.";
 
-void ShowFailure(HWND owner, const std::wstring& text) {
+void ShowFailure(HWND owner, ControlsContext& controls, const std::wstring& text) {
+  const ControlsContext::Scope styled = controls.Activate();
   MessageBoxW(owner, text.c_str(), kApplicationTitle, MB_OK | MB_ICONERROR);
 }

@@ -87,10 +87,12 @@ const MainWindow::Route MainWindow::kRoutes[] = {
     {WM_NCDESTROY, &MainWindow::OnNcDestroy},
 };
 
-MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor)
+MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor,
+                       ControlsContext& controls)
     : instance_(instance),
       form_(form),
       waitCursor_(waitCursor),
+      controls_(controls),
       dpi_(SystemDpi()),
       lime_(CreateSolidBrush(ToColorRef(colors::Lime))),
       input_(form, *this, dpi_),

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/win32/ControlsContext.h"
 #include "platform/win32/Win32Ui.h"
 #include "ui/MenuInput.h"
 #include "ui/uMain.h"
@@ -29,7 +30,9 @@ public:
   // Creates the window hidden at the picture's size, showing `skin` (of the
   // picture's size in the 96-dpi layout). Raises a Failure when the window
   // cannot be made.
-  MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor);
+  // `controls` selects the controls' version 6 for the tips and the failures' messages.
+  MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor,
+             ControlsContext& controls);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -40,7 +43,7 @@ public:
   // close handler); a failure it raises is shown.
   template <class Handler>
   void Call(Handler&& handler) {
-    CallHandler(window_, std::forward<Handler>(handler));
+    CallHandler(window_, controls_, std::forward<Handler>(handler));
   }
 
   // Sizes the window to the form's client size, centres it on the work area
@@ -122,6 +125,7 @@ private:
   HINSTANCE instance_;
   TfMain& form_;
   const Win32WaitCursor& waitCursor_;
+  ControlsContext& controls_;
   int dpi_;
   OwnedBitmap skin_;
   OwnedBrush lime_;
@@ -129,7 +133,7 @@ private:
   MenuInput input_;
   DrawnToolBar drawnBar_;
   // Declared before the tips, which are made through it.
-  std::unique_ptr<CommonControls> controls_;
+  std::unique_ptr<CommonControls> commonControls_;
   std::unique_ptr<Tips> tips_;
   // Declared before the object, which uses them.
   std::unique_ptr<AccessibilityLibraries> accessLibraries_;

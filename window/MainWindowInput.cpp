@@ -63,12 +63,13 @@ void MainWindow::CarryOut(const InputOutcome& outcome) {
   for (const ReaderEvent& event : outcome.readers) NotifyEvent(WinEventOf(event.kind), event.child);
 }
 
-bool MainWindow::RunHandler(HandlerRef handler) { return CallHandler(window_, handler); }
+bool MainWindow::RunHandler(HandlerRef handler) { return CallHandler(window_, controls_, handler); }
 
 // Without comctl32 (refused, missing) the menu simply shows no tips.
 void MainWindow::ShowFirstTip() {
-  controls_ = std::make_unique<CommonControls>();
-  if (!controls_->Loaded()) return;
+  const ControlsContext::Scope styled = controls_.Activate();
+  commonControls_ = std::make_unique<CommonControls>();
+  if (!commonControls_->Loaded()) return;
   tips_ = std::make_unique<Tips>(instance_, window_);
   for (const auto& row : form_.lProg) SyncTip(*row);
   SyncButtonTips();

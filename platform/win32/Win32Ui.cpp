@@ -1,10 +1,12 @@
 #include "platform/win32/Win32Ui.h"
 
 void Win32Messages::ShowError(const std::wstring& text) {
+  const ControlsContext::Scope styled = controls_.Activate();
   MessageBoxW(owner_, text.c_str(), L"Erreur", MB_OK | MB_ICONERROR);
 }
 
 void Win32Messages::ShowWarning(const std::wstring& text) {
+  const ControlsContext::Scope styled = controls_.Activate();
   MessageBoxW(owner_, text.c_str(), L"Avertissement", MB_OK | MB_ICONWARNING);
 }
 

@@ -5,15 +5,18 @@
 #include <windows.h>
 
 #include "platform/Services.h"
+#include "platform/win32/ControlsContext.h"
 
-// Modal message boxes owned by the main window.
+// Modal message boxes owned by the main window, with the controls' version 6.
 class Win32Messages final : public IMessages {
 public:
+  explicit Win32Messages(ControlsContext& controls) : controls_(controls) {}
   void SetOwner(HWND owner) { owner_ = owner; }
   void ShowError(const std::wstring& text) override;
   void ShowWarning(const std::wstring& text) override;
 
 private:
+  ControlsContext& controls_;
   HWND owner_ = nullptr;
 };
 
