@@ -172,6 +172,16 @@ void MainWindow::Show() {
   if (!EqualRect(&now, &frame))
     SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+  // A pointer resting where the window appears is over it from the start
+  // (the menu often opens where it was double-clicked): Windows reports that
+  // move once the window shows, and the row it rests on would be drawn
+  // highlighted in a second frame. Told first, it is in the first; the
+  // report that follows, at the same place, changes nothing.
+  POINT pointer{};
+  RECT client{};
+  if (GetCursorPos(&pointer) && ScreenToClient(window_, &pointer) && GetClientRect(window_, &client) &&
+      PtInRect(&client, pointer))
+    Feed(InputEvent::At(InputEvent::Kind::PointerMoved, pointer.x, pointer.y));
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
 }
