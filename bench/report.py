@@ -15,7 +15,7 @@ ARTWORK_TYPES = ("RT_BITMAP", "RT_RCDATA", "RT_ICON", "RT_GROUP_ICON")
 # to the bare window (see bare_window.cpp).
 STEPS = [
     ("bare", "bare window (floor)"),
-    ("steps", "+ launcher's manifest (comctl32 v6 context)"),
+    ("steps", "+ launcher's manifest (DPI awareness, supported systems; no comctl32 v6 dependency)"),
     ("comctl", "+ comctl32 loaded, InitCommonControlsEx"),
     ("shell32", "+ shell32.dll loaded"),
     ("toolbar", "+ tool bar with glyph image lists"),

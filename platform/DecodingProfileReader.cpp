@@ -41,25 +41,30 @@ bool DecodingProfileReader::DroppedDoubleQuotes(const std::wstring& path, const 
 
 void DecodingProfileReader::BeginReading(const std::wstring& path) {
   if (LeftToTheSystem(path)) return;
-  for (Held& held : held_)
-    if (held.path == path) {
-      ++held.opens;
-      return;
-    }
-  held_.push_back(Held{path, files_.ReadAll(path), 1});
+  if (depth_ == kDepth) {
+    ++beyond_;
+    return;
+  }
+  Held& held = held_[depth_];
+  held.path = path;
+  held.bytes = BytesOf(path);  // a file open already is not read again
+  ++depth_;
 }
 
 void DecodingProfileReader::EndReading(const std::wstring& path) {
-  for (auto it = held_.begin(); it != held_.end(); ++it)
-    if (it->path == path) {
-      if (--it->opens == 0) held_.erase(it);
-      return;
-    }
+  if (LeftToTheSystem(path)) return;
+  if (beyond_ > 0) {
+    --beyond_;
+  } else if (depth_ > 0) {
+    Held& held = held_[--depth_];
+    held.path.clear();
+    held.bytes.reset();
+  }
 }
 
 const std::optional<std::string>& DecodingProfileReader::BytesOf(const std::wstring& path) {
-  for (const Held& held : held_)
-    if (held.path == path) return held.bytes;
+  for (int i = depth_; i-- > 0;)
+    if (held_[i].path == path) return held_[i].bytes;
   readNow_ = files_.ReadAll(path);
   return readNow_;
 }

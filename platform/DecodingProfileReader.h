@@ -4,8 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <array>
 #include <string>
-#include <vector>
 
 #include "platform/FileBytes.h"
 #include "platform/ProfileDecoder.h"
@@ -36,12 +36,16 @@ private:
 
   IFileBytes& files_;
   IProfileReader& system_;
+  // The files open for reading, the innermost last: opens nest as the
+  // handlers' scopes do. Past this depth a file is read at every value.
+  static constexpr int kDepth = 4;
   struct Held {
     std::wstring path;
     std::optional<std::string> bytes;
-    int opens = 0;
   };
-  std::vector<Held> held_;
+  std::array<Held, kDepth> held_;
+  int depth_ = 0;
+  int beyond_ = 0;
   std::optional<std::string> readNow_;
   std::wstring cachedPath_;
   std::string cachedBytes_;
