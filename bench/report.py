@@ -156,7 +156,8 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
     for name, label, moves in (
             ("BM_BackgroundMove_NothingChanges", "hover: move over the background, nothing changes", 1),
             ("BM_BackgroundMove_NothingChanges_TwoLaunched", "hover: the same, two entries launched", 1),
-            ("BM_EnterRowThenBackground_OneRowChanges", "hover: enter a row, then the background (2 moves)", 2)):
+            ("BM_EnterRowThenBackground_OneRowChanges", "hover: enter a row, then the background (2 moves)", 2),
+            ("BM_ModelMove_Background", "hover: a move over the background through the input model", 1)):
         b = hover.get(name)
         if not b:
             continue
