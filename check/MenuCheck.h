@@ -83,9 +83,9 @@ struct SkinReport {
   std::wstring value;  // as written in the file
   bool usable = false;
   int width = 0, height = 0;
-  // The skin's commonest colour behind the title and behind the rows shown
-  // (for a usable skin).
-  std::optional<Color> titleBackground, rowBackground;
+  // The skin's commonest colour behind the title, behind the rows shown and
+  // behind the tool buttons' glyphs (for a usable skin).
+  std::optional<Color> titleBackground, rowBackground, glyphBackground;
 };
 
 // One of the menu's text colours: the one in use, what stands behind it, and
@@ -110,10 +110,14 @@ struct MenuReport {
   bool read = false;    // false: the file is missing or unreadable, nothing else is known
   ProfileEncoding encoding = ProfileEncoding::Ansi;
   bool highBytes = false;  // the file holds bytes above 127
+  // UTF-16 without a byte-order mark: the launcher reads nothing of it.
+  bool utf16WithoutMark = false;
   std::wstring title;
-  std::optional<std::int32_t> count;  // NbProgs when it is a valid integer
+  std::optional<std::wstring> countWritten;  // NbProgs as written; nothing when the key is missing
+  std::optional<std::int32_t> count;         // NbProgs when it is a valid integer
   std::optional<SkinReport> skin;
   std::vector<ColorReport> colors;  // title, row, highlighted row, launched row
+  std::optional<ColorReport> glyphs;  // the tool bar's glyphs at rest, which no key sets
   std::vector<EntryReport> entries;  // 1 .. min(count, kListedEntries)
   std::vector<Finding> warnings, errors;
 
@@ -151,3 +155,7 @@ struct MenuLocation {
   std::wstring file, folder;
 };
 MenuLocation LocateMenu(const std::wstring& argument, bool isFolder, wchar_t separator);
+// The menu the launcher in `launcherFolder` shows for argument 1 `name`:
+// the name joined to the folder as plain text (start.ini when it is empty),
+// its "\" read as the system's separator.
+MenuLocation LocateMenuIn(const std::wstring& launcherFolder, const std::wstring& name, wchar_t separator);
