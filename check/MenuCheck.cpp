@@ -6,6 +6,7 @@
 #include "check/CaptionCheck.h"
 #include "check/ColorCheck.h"
 #include "check/CommandCheck.h"
+#include "check/DriveLetterCheck.h"
 #include "check/EncodingCheck.h"
 #include "check/Quoted.h"
 #include "check/SkinCheck.h"
@@ -101,8 +102,8 @@ void JudgeMenu(const MenuLink& link, EntryReport& e) {
                                                  L" are both set: Menu wins, the command is never started"});
 }
 
-EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileText& profile, int number,
-                       bool sectionPresent) {
+EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptions& options, const ProfileText& profile,
+                       int number, bool sectionPresent) {
   EntryReport e;
   e.number = number;
   e.sectionPresent = sectionPresent;
@@ -112,6 +113,8 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileTex
   e.hint = profile.Value(section, menu::kHint).value_or(L"");
   e.action = profile.Value(section, menu::kAction).value_or(L"");
   e.action64 = profile.Value(section, menu::kAction64).value_or(L"");
+  e.actionWritten = profile.Written(section, menu::kAction).value_or(L"");
+  e.action64Written = profile.Written(section, menu::kAction64).value_or(L"");
   if (const std::wstring name = profile.Value(section, menu::kMenu).value_or(L""); !name.empty())
     e.menu = LinkTo(probe, paths, name);
 
@@ -134,6 +137,8 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileTex
   e.judged = true;
   JudgeCommand(e.command32, L"Action", !e.action64.empty(), paths, e);
   if (!e.action64.empty()) JudgeCommand(e.command64, L"Action64", false, paths, e);
+  JudgeDriveLetter(e.command32, L"Action", paths, options.systemDrive, e);
+  if (!e.action64.empty()) JudgeDriveLetter(e.command64, L"Action64", paths, options.systemDrive, e);
   return e;
 }
 
@@ -240,7 +245,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     const std::int32_t listed = std::min(*report.count, static_cast<std::int32_t>(kListedEntries));
     const std::set<std::int32_t> present = PresentEntries(profile, listed);
     for (std::int32_t n = 1; n <= listed; ++n)
-      report.entries.push_back(CheckEntry(probe, paths, profile, n, present.count(n) != 0));
+      report.entries.push_back(CheckEntry(probe, paths, options, profile, n, present.count(n) != 0));
   }
   CheckCaptions(measure, report);
   return report;

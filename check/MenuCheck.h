@@ -71,7 +71,8 @@ struct EntryReport {
   int number = 0;
   bool sectionPresent = false;
   bool hasRow = false;
-  std::wstring title, hint, action, action64;
+  std::wstring title, hint, action, action64;  // as the launcher reads them
+  std::wstring actionWritten, action64Written;  // as the file writes them
   std::optional<MenuLink> menu;  // the entry has a Menu: it opens that menu, it launches nothing
   bool judged = false;  // its commands were judged (it has a row, and no Menu)
   CommandReport command32;
@@ -133,6 +134,7 @@ struct CheckOptions {
   std::vector<DriveRoot> roots;  // --root
   bool drivePaths = false;       // drive and network paths are looked up as they are (Windows)
   ITextMeasure* measure = nullptr;  // the labels' font; the estimate when there is none
+  wchar_t systemDrive = L'C';       // the Windows drive, whose letter does not change
 };
 
 // Entries past this are not listed (a count near 2^31 is a typing slip).

@@ -97,8 +97,9 @@ std::wstring EntryText(const EntryReport& e) {
   std::wstring out = L"\nEntry " + std::to_wstring(e.number) + L": " + (e.title.empty() ? L"(no title)" : e.title) + L"\n";
   out += L"  Hint:      " + OrNone(e.hint) + L"\n";
   if (e.menu) out += L"  Menu:      " + e.menu->name + L"\n";
-  out += L"  Action:    " + OrNone(e.action) + L"\n";
-  out += L"  Action64:  " + (e.action64.empty() ? std::wstring(L"(not set)") : e.action64) + L"\n";
+  // As written in the file; the lines below say what the launcher makes of it.
+  out += L"  Action:    " + OrNone(e.actionWritten) + L"\n";
+  out += L"  Action64:  " + (e.action64.empty() ? std::wstring(L"(not set)") : e.action64Written) + L"\n";
   if (!e.hasRow) {
     out += L"  (no row: never started)\n";
   } else if (e.menu) {

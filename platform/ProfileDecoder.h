@@ -41,6 +41,9 @@ public:
   std::optional<std::wstring> Value(std::wstring_view section, std::wstring_view key) const;
   // True when the value stood in a pair of double quotes, which Value drops.
   bool DroppedDoubleQuotes(std::wstring_view section, std::wstring_view key) const;
+  // The value as the file writes it: with the pair of quotes Value drops
+  // (its blanks around still dropped, and cut as Value is).
+  std::optional<std::wstring> Written(std::wstring_view section, std::wstring_view key) const;
   // Section names in file order, each once (first spelling).
   std::vector<std::wstring> Sections() const;
 
@@ -58,7 +61,7 @@ private:
   struct StoredValue {
     std::wstring text;
     int line = 0;
-    bool doubleQuoted = false;  // the pair around it was of double quotes
+    wchar_t quote = L'\0';  // the quote of the pair around it, which is dropped; 0 for none
   };
   struct Section {
     std::wstring name;

@@ -96,9 +96,10 @@ TEST(FailingRows, AbsolutePathsAreCheckedWhereTheCheckerReachesThem) {
     Codes warnings, errors;
     std::wstring unreachable;  // a part of the reason, when not checked
   } cases[] = {
-      {L"D:\\tools\\probe.exe /S", mapped, {}, {}, L""},
-      {L"d:/TOOLS/PROBE.EXE", mapped, {}, {}, L""},
-      {L"D:\\tools\\absent.exe", mapped, {}, {"target-missing"}, L""},
+      // Drive D: is the medium's own (the menu lies under its root): it works while the medium is D:.
+      {L"D:\\tools\\probe.exe /S", mapped, {"drive-letter"}, {}, L""},
+      {L"d:/TOOLS/PROBE.EXE", mapped, {"drive-letter"}, {}, L""},
+      {L"D:\\tools\\absent.exe", mapped, {"drive-letter"}, {"target-missing"}, L""},
       {L"E:\\setup.exe", mapped, {"absolute-target"}, {}, L"drive E: is not mapped here (give --root E=FOLDER)"},
       {L"D:\\tools\\probe.exe", {}, {"absolute-target"}, {}, L"drive D: is not mapped"},
       // Checked on "C:\Program", which is no file, although the whole path is there.
