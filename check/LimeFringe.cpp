@@ -1,6 +1,7 @@
 #include "check/LimeFringe.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Color.h"
@@ -44,34 +45,41 @@ bool NearLime(const Color& c) {
 
 LimeFringe FindLimeFringe(std::string_view bytes, const BmpInfo& info) {
   const int width = info.width, height = info.height < 0 ? -info.height : info.height;
-  // The picture once, row by row: every pixel is looked at with its four neighbours.
-  std::vector<Color> pixels(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y) * width + x] = SkinPixel(bytes, info, x, y).value_or(colors::Lime);
-  const auto at = [&](int x, int y) -> const Color* {
-    if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
-    return &pixels[static_cast<std::size_t>(y) * width + x];
+  // The picture once, top row first, each pixel packed and lime as 0 with a
+  // lime border all round, so that the scan below, which looks at every
+  // pixel and its four neighbours, compares numbers only.
+  constexpr std::uint32_t kLime = 0;
+  const int across = width + 2;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(across) * (height + 2), kLime);
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* row = reinterpret_cast<const unsigned char*>(bytes.data()) + info.pixelOffset +
+                               stride * static_cast<std::size_t>(info.height < 0 ? y : height - 1 - y);
+    std::uint32_t* out = &pixels[static_cast<std::size_t>(y + 1) * across + 1];
+    for (int x = 0; x < width; ++x, row += 3) {
+      const std::uint32_t rgb = std::uint32_t{row[2]} << 16 | std::uint32_t{row[1]} << 8 | row[0];
+      out[x] = rgb == 0x00FF00 ? kLime : rgb | 0x1000000;
+    }
+  }
+  const auto color = [](std::uint32_t p) {
+    return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
   };
 
   LimeFringe fringe;
   int left = width, top = height, right = -1, bottom = -1;
-  constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  const std::ptrdiff_t steps[4] = {1, -1, across, -across};
   for (int y = 0; y < height; ++y) {
+    const std::uint32_t* line = &pixels[static_cast<std::size_t>(y + 1) * across + 1];
     for (int x = 0; x < width; ++x) {
-      const Color& pixel = *at(x, y);
-      if (pixel == colors::Lime) continue;
-      bool onEdge = false, blended = false;
-      for (const auto& step : kSteps) {
-        const Color* lime = at(x - step[0], y - step[1]);
-        if (!lime || *lime != colors::Lime) continue;
-        onEdge = true;
-        const Color* beyond = at(x + step[0], y + step[1]);
-        if (NearLime(pixel) || (beyond && *beyond != colors::Lime && Blended(pixel, *beyond))) {
-          blended = true;
-          break;
-        }
+      const std::uint32_t* pixel = line + x;
+      if (*pixel == kLime || (pixel[-1] && pixel[1] && pixel[-across] && pixel[across])) continue;
+      ++fringe.edge;
+      bool blended = NearLime(color(*pixel));
+      for (int i = 0; i < 4 && !blended; ++i) {
+        // The lime on one side, the pixel beyond on the other (the border is lime).
+        const std::uint32_t beyond = pixel[steps[i]];
+        blended = pixel[-steps[i]] == kLime && beyond != kLime && Blended(color(*pixel), color(beyond));
       }
-      fringe.edge += onEdge;
       if (!blended) continue;
       ++fringe.pixels;
       left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);

@@ -102,6 +102,14 @@ void JudgeMenu(const MenuLink& link, EntryReport& e) {
                                                  L" are both set: Menu wins, the command is never started"});
 }
 
+// A value as the file writes it: with the pair of quotes the profile reader
+// drops (its blanks around dropped, and cut, as the reader does).
+std::wstring Written(const ProfileText& profile, const std::wstring& section, const wchar_t* key) {
+  const std::wstring value = profile.Value(section, key).value_or(L"");
+  const wchar_t quote = profile.DroppedQuote(section, key);
+  return quote ? quote + value + quote : value;
+}
+
 EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptions& options, const ProfileText& profile,
                        int number, bool sectionPresent) {
   EntryReport e;
@@ -113,8 +121,8 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptio
   e.hint = profile.Value(section, menu::kHint).value_or(L"");
   e.action = profile.Value(section, menu::kAction).value_or(L"");
   e.action64 = profile.Value(section, menu::kAction64).value_or(L"");
-  e.actionWritten = profile.Written(section, menu::kAction).value_or(L"");
-  e.action64Written = profile.Written(section, menu::kAction64).value_or(L"");
+  e.actionWritten = Written(profile, section, menu::kAction);
+  e.action64Written = Written(profile, section, menu::kAction64);
   if (const std::wstring name = profile.Value(section, menu::kMenu).value_or(L""); !name.empty())
     e.menu = LinkTo(probe, paths, name);
 

@@ -84,8 +84,9 @@ struct SkinReport {
   std::wstring value;  // as written in the file
   bool usable = false;
   int width = 0, height = 0;
-  // The skin's commonest colour behind the title, behind the rows shown and
-  // behind the tool buttons' glyphs (for a usable skin).
+  // The skin's commonest colour behind the title and behind the rows shown,
+  // and behind the glyph of the tool button where it reads worst (for a
+  // usable skin).
   std::optional<Color> titleBackground, rowBackground, glyphBackground;
 };
 

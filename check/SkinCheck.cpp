@@ -44,6 +44,18 @@ std::optional<Color> CommonestColor(std::string_view bytes, const BmpInfo& info,
                static_cast<std::uint8_t>(most->first)};
 }
 
+// What stands behind the glyphs: of the colours behind each button's glyph,
+// the one the grey glyph reads worst on.
+std::optional<Color> GlyphBackground(std::string_view bytes, const BmpInfo& info, const ShownParts& parts) {
+  std::optional<Color> worst;
+  for (const menu::Box& glyph : parts.GlyphBoxes()) {
+    const std::optional<Color> behind = CommonestColor(bytes, info, {glyph});
+    if (behind && (!worst || ContrastRatio(menu::kGlyphInk, *behind) < ContrastRatio(menu::kGlyphInk, *worst)))
+      worst = behind;
+  }
+  return worst;
+}
+
 std::wstring Corner(int x, int y) { return std::to_wstring(x) + L"," + std::to_wstring(y); }
 
 void CheckLimeFringe(const std::wstring& skin, std::string_view pixels, const BmpInfo& info, MenuReport& report) {
@@ -105,7 +117,7 @@ void CheckSkin(IFileProbe& probe, const PathMap& paths, const ProfileText& profi
     const BmpInfo info = *ReadBmpInfo(pixels);
     skin.titleBackground = CommonestColor(pixels, info, {menu::kTitleBox});
     skin.rowBackground = CommonestColor(pixels, info, parts.RowBoxes());
-    skin.glyphBackground = CommonestColor(pixels, info, parts.GlyphBoxes());
+    skin.glyphBackground = GlyphBackground(pixels, info, parts);
     CheckSkinFit(value, skin.width, skin.height, parts, measure, report);
     CheckLimeFringe(value, pixels, info, report);
   }

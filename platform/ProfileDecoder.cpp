@@ -234,13 +234,6 @@ bool ProfileText::DroppedDoubleQuotes(std::wstring_view section, std::wstring_vi
   return stored && stored->quote == L'"';
 }
 
-std::optional<std::wstring> ProfileText::Written(std::wstring_view section, std::wstring_view key) const {
-  const StoredValue* stored = Find(section, key);
-  if (!stored) return std::nullopt;
-  if (!stored->quote) return stored->text;
-  return stored->quote + stored->text + stored->quote;
-}
-
 std::vector<std::wstring> ProfileText::Sections() const {
   std::vector<std::wstring> names;
   names.reserve(sections_.size());

@@ -41,9 +41,13 @@ public:
   std::optional<std::wstring> Value(std::wstring_view section, std::wstring_view key) const;
   // True when the value stood in a pair of double quotes, which Value drops.
   bool DroppedDoubleQuotes(std::wstring_view section, std::wstring_view key) const;
-  // The value as the file writes it: with the pair of quotes Value drops
-  // (its blanks around still dropped, and cut as Value is).
-  std::optional<std::wstring> Written(std::wstring_view section, std::wstring_view key) const;
+  // The quote of the pair around the value that Value drops ('"' or '\''),
+  // or 0. In the header: only launcher-check asks, and launcher.exe keeps
+  // every function of a file it links.
+  wchar_t DroppedQuote(std::wstring_view section, std::wstring_view key) const {
+    const StoredValue* stored = Find(section, key);
+    return stored ? stored->quote : L'\0';
+  }
   // Section names in file order, each once (first spelling).
   std::vector<std::wstring> Sections() const;
 

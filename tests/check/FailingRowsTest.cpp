@@ -185,6 +185,9 @@ TEST(FailingRows, RootOptions) {
       {{L"--root", L"D:/srv/cd", L"/srv/cd/"}, 2, L"give a drive letter and a folder"},
       {{L"--root", L"1=/srv/cd", L"/srv/cd/"}, 2, L"give a drive letter and a folder"},
       {{L"/srv/cd", L"--root"}, 2, L"--root needs DRIVE=FOLDER"},
+      // A root that is not there would make every path on its drive missing.
+      {{L"--root", L"D=/srv/none", L"/srv/cd/"}, 2, L"--root D=/srv/none/: there is no such folder"},
+      {{L"--root", L"D=/srv/cd/setup.exe", L"/srv/cd/"}, 2, L"--root D=/srv/cd/setup.exe/: there is no such folder"},
   };
   for (const auto& c : cases) {
     const CheckOutput result = RunCheck(c.args, probe, L'/');
