@@ -12,6 +12,7 @@
 //   };
 //
 // No Windows header here: the kinds live beside the code that uses them.
+// Most are FreedBy<Handle, function>: null when empty, freed by one call.
 #pragma once
 
 #include <type_traits>
@@ -58,4 +59,14 @@ public:
 
 private:
   Handle handle_ = Kind::None();
+};
+
+// The kind of a handle that is null when there is none and is freed by
+// passing it to `free`.
+template <class HandleType, auto free>
+struct FreedBy {
+  using Handle = HandleType;
+  static Handle None() { return nullptr; }
+  static bool Valid(Handle handle) { return handle != nullptr; }
+  static void Free(Handle handle) { free(handle); }
 };

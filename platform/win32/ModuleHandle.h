@@ -5,10 +5,4 @@
 
 #include "platform/Owned.h"
 
-struct ModuleKind {
-  using Handle = HMODULE;
-  static Handle None() { return nullptr; }
-  static bool Valid(Handle module) { return module != nullptr; }
-  static void Free(Handle module) { ::FreeLibrary(module); }
-};
-using OwnedModule = Owned<ModuleKind>;
+using OwnedModule = Owned<FreedBy<HMODULE, &::FreeLibrary>>;

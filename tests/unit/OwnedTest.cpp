@@ -104,6 +104,24 @@ TEST_F(OwnedTest, TestsItsHandleByTheKindsRule) {
   EXPECT_FALSE(OwnedNumber());
 }
 
+// Null when empty, freed by one call: the kind of most Windows handles.
+int slots[2];
+std::vector<int*> released;
+void Release(int* slot) { released.push_back(slot); }
+
+TEST_F(OwnedTest, AKindFreedByOneCall) {
+  using OwnedSlot = Owned<FreedBy<int*, &Release>>;
+  released.clear();
+  {
+    OwnedSlot a(&slots[0]), b(&slots[1]), none;
+    EXPECT_TRUE(a);
+    EXPECT_FALSE(none);
+    a = std::move(b);
+    EXPECT_EQ(released, std::vector<int*>{&slots[0]});
+  }
+  EXPECT_EQ(released, (std::vector<int*>{&slots[0], &slots[1]}));
+}
+
 TEST_F(OwnedTest, ReachesAnObjectThroughItsAddress) {
   Owned<PointerKind> object(new Object);
   EXPECT_EQ(object->value, 7);
