@@ -7,6 +7,7 @@
 #include "check/ColorCheck.h"
 #include "check/CommandCheck.h"
 #include "check/Quoted.h"
+#include "check/SignatureCheck.h"
 #include "check/SkinCheck.h"
 #include "menu/MenuKeys.h"
 #include "platform/IntegerReader.h"
@@ -218,6 +219,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   if (role == MenuRole::Start) {
     CheckSkin(probe, paths, profile, report);
     CheckColors(profile, report);
+    CheckLauncherSignature(probe, folder, report);
   } else {
     CheckOpenedSkin(profile, report);
   }
