@@ -112,6 +112,13 @@ ImageResult IsoImageMaker::Make(const ImageRequest& request) {
   if (!back.problem.empty()) return Failed(part, back.problem);
   std::vector<std::wstring> differences = CompareTrees(expected, back.joliet, L"Joliet");
   for (std::wstring& d : CompareTrees(expected, back.rockRidge, L"Rock Ridge")) differences.push_back(std::move(d));
+  // The trees are read from the descriptors and directories only: a file cut
+  // short shows in the size the volume announces.
+  struct stat st{};
+  const std::uint64_t size = stat(part.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+  if (back.announcedBytes != size)
+    differences.push_back(L"the image file holds " + std::to_wstring(size) + L" bytes, its volume announces " +
+                          std::to_wstring(back.announcedBytes));
   if (back.jolietLabel != request.label)
     differences.push_back(L"the image's Joliet label is " + Quoted(back.jolietLabel) + L", not " + Quoted(request.label));
   if (!differences.empty()) return Failed(part, Differences(differences) + L"\nnothing was written");

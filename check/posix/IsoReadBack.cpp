@@ -65,8 +65,9 @@ std::wstring Trimmed(std::wstring text) {
   return text;
 }
 
-// The volume identifiers: the primary descriptor's in d-characters, the
-// Joliet descriptor's in UCS-2 (big-endian).
+// The volume identifiers, the primary descriptor's in d-characters, the
+// Joliet descriptor's in UCS-2 (big-endian); the volume's size in blocks
+// and the block size (both little-endian halves of both-endian fields).
 void ReadLabels(const std::string& path, IsoReadBack& back) {
   std::ifstream in(path, std::ios::binary);
   std::string block(kBlock, '\0');
@@ -75,7 +76,12 @@ void ReadLabels(const std::string& path, IsoReadBack& back) {
     if (!in.read(block.data(), kBlock) || block.compare(1, 5, "CD001") != 0) return;
     const auto type = static_cast<unsigned char>(block[0]);
     if (type == 255) return;
-    if (type == 1) back.isoLabel = Trimmed(FromUtf8(block.substr(40, 32)));
+    if (type == 1) {
+      back.isoLabel = Trimmed(FromUtf8(block.substr(40, 32)));
+      auto at = [&block](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(block[i])); };
+      const std::uint64_t blocks = at(80) | at(81) << 8 | at(82) << 16 | at(83) << 24;
+      back.announcedBytes = blocks * (at(128) | at(129) << 8);
+    }
     if (type == 2 && block[88] == '%' && block[89] == '/') {
       std::u16string units;
       for (std::size_t i = 40; i < 72; i += 2)

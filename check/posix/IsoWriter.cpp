@@ -173,22 +173,29 @@ IsoWritten WriteIso(IsoLibrary& library, const IsoContents& contents, const std:
 
   Fd fd(open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   if (fd.get() < 0) return {false, Quoted(FromUtf8(output)) + L" cannot be created: " + SystemError()};
+  // libisofs hands out its image one block per call, as a burner reads it
+  // (asked for more, its ring buffer drops a last part shorter than asked).
   std::vector<unsigned char> chunk(kChunk);
-  for (;;) {
-    const int got = source->read_xt(source.get(), chunk.data(), static_cast<int>(chunk.size()));
-    if (got == 0) break;
-    if (got < 0 || got % static_cast<int>(kBlock) != 0) {
-      if (source->cancel) source->cancel(source.get());
-      written.problem = L"libisofs stopped while making the image";
-      break;
+  bool over = false;
+  while (!over && written.problem.empty()) {
+    std::size_t filled = 0;
+    while (filled < kChunk) {
+      const int got = source->read_xt(source.get(), chunk.data() + filled, static_cast<int>(kBlock));
+      if (got == 0) {
+        over = true;
+        break;
+      }
+      if (got != static_cast<int>(kBlock)) {
+        written.problem = L"libisofs stopped while making the image";
+        break;
+      }
+      filled += kBlock;
     }
-    if (!WriteSparse(fd.get(), chunk.data(), static_cast<std::size_t>(got))) {
+    if (written.problem.empty() && !WriteSparse(fd.get(), chunk.data(), filled))
       written.problem = Quoted(FromUtf8(output)) + L" cannot be written: " + SystemError();
-      if (source->cancel) source->cancel(source.get());
-      break;
-    }
-    written.bytes += static_cast<std::uint64_t>(got);
+    written.bytes += filled;
   }
+  if (!written.problem.empty() && source->cancel) source->cancel(source.get());
   // The last blocks may have been skipped as zeros: the file gets its full length.
   if (written.problem.empty() && ftruncate(fd.get(), static_cast<off_t>(written.bytes)) != 0)
     written.problem = Quoted(FromUtf8(output)) + L" cannot be written: " + SystemError();

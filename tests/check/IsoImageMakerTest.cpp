@@ -115,6 +115,14 @@ TEST_F(IsoImageMakerTest, AFolderChangedBeforeTheReadBackFailsTheRunAndLeavesNoI
   }
 }
 
+TEST_F(IsoImageMakerTest, AnImageCutShortFailsTheRun) {
+  maker_.afterWrite = [&] { fs::resize_file(work_ / "out.iso.part", fs::file_size(work_ / "out.iso.part") - 2048); };
+  const ImageResult result = maker_.Make(Request());
+  EXPECT_FALSE(result.written);
+  EXPECT_NE(result.problem.find(L"the image file holds"), std::wstring::npos) << ToUtf8(result.problem);
+  EXPECT_FALSE(Left("out.iso"));
+}
+
 TEST_F(IsoImageMakerTest, RefusesWhatAnImageCannotHoldBeforeWritingAnything) {
   const struct {
     const char* what;
