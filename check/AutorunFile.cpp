@@ -16,7 +16,7 @@ std::string AutorunFileBytes(const std::wstring& label) {
   };
   for (wchar_t c : text) {
     const auto code = static_cast<std::uint32_t>(c);
-    if (code > 0xFFFF) {  // a pair, where wchar_t holds whole code points
+    if ((code >> 16) != 0) {  // a pair, where wchar_t holds whole code points
       unit(0xD800 + ((code - 0x10000) >> 10));
       unit(0xDC00 + ((code - 0x10000) & 0x3FF));
     } else {

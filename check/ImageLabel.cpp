@@ -8,7 +8,7 @@ namespace {
 
 // Characters beyond the Basic Multilingual Plane take two UTF-16 units
 // (a pair already where wchar_t is 16 bits wide).
-std::size_t Units(wchar_t c) { return static_cast<std::uint32_t>(c) > 0xFFFF ? 2 : 1; }
+std::size_t Units(wchar_t c) { return (static_cast<std::uint32_t>(c) >> 16) != 0 ? 2 : 1; }
 bool HighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 // Control characters have no place in a label: each becomes a blank.
