@@ -103,6 +103,7 @@ TEST_F(IsoImageMakerTest, AFolderChangedBeforeTheReadBackFailsTheRunAndLeavesNoI
       {"a file removed", [&] { fs::remove(folder_ / "start.ini"); }, L"\"start.ini\" is in the image's Joliet tree, not in the folder"},
   };
   for (const auto& c : cases) {
+    TearDown();  // each case on a folder of its own
     SetUp();
     maker_.afterWrite = c.change;
     const ImageResult result = maker_.Make(Request());
@@ -111,7 +112,6 @@ TEST_F(IsoImageMakerTest, AFolderChangedBeforeTheReadBackFailsTheRunAndLeavesNoI
     EXPECT_NE(result.problem.find(c.told), std::wstring::npos) << c.what << ": " << ToUtf8(result.problem);
     EXPECT_NE(result.problem.find(L"Rock Ridge tree"), std::wstring::npos) << c.what;
     EXPECT_FALSE(Left("out.iso")) << c.what;
-    TearDown();
   }
 }
 
@@ -136,13 +136,13 @@ TEST_F(IsoImageMakerTest, RefusesWhatAnImageCannotHoldBeforeWritingAnything) {
       {"a name that is not UTF-8", [&] { Write("nom\xe9.txt", "x"); }, L"has a name that is not UTF-8"},
   };
   for (const auto& c : cases) {
+    TearDown();
     SetUp();
     c.make();
     const ImageResult result = maker_.Make(Request());
     EXPECT_FALSE(result.written) << c.what;
     EXPECT_NE(result.problem.find(c.told), std::wstring::npos) << c.what << ": " << ToUtf8(result.problem);
     EXPECT_FALSE(Left("out.iso")) << c.what;
-    TearDown();
   }
 }
 
