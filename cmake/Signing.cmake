@@ -8,7 +8,7 @@
 set(LAUNCHER_SIGN_PKCS12 "" CACHE FILEPATH "PKCS#12 file (certificate and key) that signs the release's programs")
 set(LAUNCHER_SIGN_PASSWORD_FILE "" CACHE FILEPATH "File holding the PKCS#12 file's password (never the password itself)")
 set(LAUNCHER_SIGN_TIMESTAMP_URL "" CACHE STRING "RFC 3161 time-stamp server for the signatures (none: not time-stamped)")
-set(LAUNCHER_SIGN_CA_FILE "" CACHE FILEPATH "Certificates the signatures are verified against (none: the system's roots)")
+set(LAUNCHER_SIGN_CA_FILE "" CACHE FILEPATH "Certificates the signatures and time stamps are verified against (none: the system's roots)")
 
 if(LAUNCHER_SIGN_PKCS12)
   foreach(file LAUNCHER_SIGN_PKCS12 LAUNCHER_SIGN_PASSWORD_FILE LAUNCHER_SIGN_CA_FILE)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The release zip, signed: a throw-away self-signed certificate made with
 # openssl, the zip built with it the way the README says (a build folder of
-# its own), then: both programs verify with osslsigncode, a byte changed
+# its own), time-stamped by a time-stamp authority of the test's own on the
+# loopback address (tsa_server.py), then: both programs verify with
+# osslsigncode, their time stamps too, a byte changed
 # after signing fails verification, each signed program is the built one
 # with the signature appended (version resource and manifest untouched, the
 # launcher under its 300 KB budget before signing), the password appears in
@@ -23,15 +25,46 @@ openssl req -x509 -newkey rsa:2048 -nodes -keyout "$keys/key.pem" -out "$keys/ce
 openssl pkcs12 -export -inkey "$keys/key.pem" -in "$keys/cert.pem" -out "$keys/signing.p12" \
   -passout "file:$keys/password" >/dev/null 2>&1 || fail "openssl pkcs12"
 rm "$keys/key.pem"
+# The time-stamp authority: its own certificate, openssl's reply, a port of its own.
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$keys/tsa.key" -out "$keys/tsa.pem" -days 7 \
+  -subj "/CN=Pelorin test time stamps" -addext "extendedKeyUsage=critical,timeStamping" >/dev/null 2>&1 ||
+  fail "openssl req (time stamps)"
+cat "$keys/cert.pem" "$keys/tsa.pem" >"$keys/trusted.pem"
+echo 01 >"$keys/tsa-serial"
+cat >"$keys/tsa.cnf" <<CONFIG
+[ tsa ]
+default_tsa = test_tsa
+[ test_tsa ]
+serial = $keys/tsa-serial
+crypto_device = builtin
+signer_cert = $keys/tsa.pem
+signer_key = $keys/tsa.key
+signer_digest = sha256
+default_policy = 1.3.6.1.4.1.4146.2.3
+digests = sha256, sha384, sha512
+accuracy = secs:1
+ordering = yes
+tsa_name = no
+ess_cert_id_chain = no
+ess_cert_id_alg = sha256
+CONFIG
+python3 "$(dirname "$0")/tsa_server.py" "$keys/tsa.cnf" 600 >"$keys/tsa-port" &
+tsa_pid=$!
+trap 'kill $tsa_pid 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do [ -s "$keys/tsa-port" ] && break; sleep 0.1; done
+[ -s "$keys/tsa-port" ] || fail "the time-stamp authority did not start"
+tsa_url=http://127.0.0.1:$(cat "$keys/tsa-port")/
 
 log=$build.log
 {
   cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-i686.cmake" \
     -DLAUNCHER_TESTS=OFF -DLAUNCHER_SIGN_PKCS12="$keys/signing.p12" \
-    -DLAUNCHER_SIGN_PASSWORD_FILE="$keys/password" -DLAUNCHER_SIGN_CA_FILE="$keys/cert.pem" &&
+    -DLAUNCHER_SIGN_PASSWORD_FILE="$keys/password" -DLAUNCHER_SIGN_CA_FILE="$keys/trusted.pem" \
+    -DLAUNCHER_SIGN_TIMESTAMP_URL="$tsa_url" &&
     cmake --build "$build" -j 4 --target package -- -v
 } >"$log" 2>&1 || { tail -n 40 "$log"; fail "the signed release build"; }
-grep -qF "Release: launcher.exe and launcher-check.exe are signed with $keys/signing.p12, not time-stamped" "$log" ||
+kill $tsa_pid 2>/dev/null || true
+grep -qF "Release: launcher.exe and launcher-check.exe are signed with $keys/signing.p12, time-stamped by $tsa_url" "$log" ||
   fail "the configure step does not say what signs the release"
 for place in "$log" "$build/CMakeCache.txt" "$build/sign-installed.cmake"; do
   ! grep -qF "$password" "$place" || fail "the password is in $place"
@@ -40,13 +73,15 @@ done
 zip=$build/package/pelorin-menu-$version-win32.zip
 [ -f "$zip" ] || fail "no $zip"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; kill $tsa_pid 2>/dev/null || true' EXIT
 (cd "$work" && unzip -q "$zip") || fail "unzip"
 folder=$work/pelorin-menu-$version-win32
 
 for program in launcher.exe launcher-check.exe; do
-  osslsigncode verify -CAfile "$keys/cert.pem" -in "$folder/$program" >"$work/verify.log" 2>&1 ||
-    { cat "$work/verify.log"; fail "$program does not verify"; }
+  osslsigncode verify -CAfile "$keys/trusted.pem" -TSA-CAfile "$keys/trusted.pem" -in "$folder/$program" \
+    >"$work/verify.log" 2>&1 || { cat "$work/verify.log"; fail "$program does not verify"; }
+  grep -qF "Timestamp Server Signature verification: ok" "$work/verify.log" ||
+    { cat "$work/verify.log"; fail "$program carries no verified time stamp"; }
   # A byte of the program changed after signing.
   cp "$folder/$program" "$work/changed.exe"
   python3 - "$work/changed.exe" <<'PY'
@@ -56,7 +91,8 @@ data = bytearray(open(path, "rb").read())
 data[0x600] ^= 0x01  # in the first section, well past the headers
 open(path, "wb").write(data)
 PY
-  if osslsigncode verify -CAfile "$keys/cert.pem" -in "$work/changed.exe" >"$work/verify.log" 2>&1; then
+  if osslsigncode verify -CAfile "$keys/trusted.pem" -TSA-CAfile "$keys/trusted.pem" -in "$work/changed.exe" \
+    >"$work/verify.log" 2>&1; then
     cat "$work/verify.log"; fail "$program with a byte changed still verifies"
   fi
   # The built program, with only the checksum and the certificate table entry set, and the signature appended.
