@@ -20,7 +20,8 @@ const std::wstring kIni = kFolder + L"start.ini";
 // `count` entries opening x.exe, which is there.
 std::string Entries(int count) {
   std::string text = "NbProgs=" + std::to_string(count) + "\r\n";
-  for (int n = 1; n <= count; ++n) text += "[Programme_" + std::to_string(n) + "]\r\nAction=x.exe\r\n";
+  // ".\": a bare name would also be noted as one the PATH could answer.
+  for (int n = 1; n <= count; ++n) text += "[Programme_" + std::to_string(n) + "]\r\nAction=.\\x.exe\r\n";
   return text;
 }
 
@@ -146,11 +147,11 @@ TEST(AdminChecks, CaptionWiderThanItsLabel) {
   const std::string title(34, 't');  // 612 at 18
   FakeProbe probe{kFolder};
   probe.File(kIni, "[Application]\r\nTitre=" + title + "\r\nNbProgs=4\r\n"
-                   "[Programme_1]\r\nTitre=" + std::string(25, 'a') + "\r\nAction=x.exe\r\n"
-                   "[Programme_2]\r\nTitre=" + fits + "\r\nAction=x.exe\r\n"
-                   "[Programme_3]\r\nTitre=" + wide + "\r\nAction=x.exe\r\n"
+                   "[Programme_1]\r\nTitre=" + std::string(25, 'a') + "\r\nAction=.\\x.exe\r\n"
+                   "[Programme_2]\r\nTitre=" + fits + "\r\nAction=.\\x.exe\r\n"
+                   "[Programme_3]\r\nTitre=" + wide + "\r\nAction=.\\x.exe\r\n"
                    // 52 characters written, 50 drawn: "&&" draws one "&", "&b" underlines the b.
-                   "[Programme_4]\r\nTitre=" + std::string(48, 'a') + "&&&b\r\nAction=x.exe\r\n");
+                   "[Programme_4]\r\nTitre=" + std::string(48, 'a') + "&&&b\r\nAction=.\\x.exe\r\n");
   probe.File(kFolder + L"x.exe");
   FixedMeasure measure;
   CheckOptions options;
@@ -188,7 +189,7 @@ TEST(AdminChecks, CaptionWidthsAreEstimatedWhereTheFontCannotBeMeasured) {
 
   FakeProbe probe{kFolder};
   probe.File(kIni, "[Application]\r\nNbProgs=1\r\n[Programme_1]\r\nTitre=" + std::string(70, 'o') +
-                   "\r\nAction=x.exe\r\n");
+                   "\r\nAction=.\\x.exe\r\n");
   probe.File(kFolder + L"x.exe");
   const MenuReport report = CheckMenu(probe, kIni, kFolder);
   ASSERT_EQ(CodesOf(report.entries[0].warnings), Codes{"caption-too-wide"});
