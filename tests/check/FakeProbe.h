@@ -8,13 +8,16 @@
 
 #include "check/FileProbe.h"
 
-// Paths as Windows compares them: a..z without case, "/" as "\", "\.\" as "\".
+// Paths as Windows compares them: a..z without case, "/" as "\", "\.\" as "\",
+// "\\" inside a path as "\".
 inline std::wstring Normal(std::wstring path) {
   for (auto& c : path) {
     if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - 0x20);
     if (c == L'/') c = L'\\';
   }
   for (std::size_t at; (at = path.find(L"\\.\\")) != std::wstring::npos;) path.erase(at, 2);
+  // Doubled separators as one, past a network path's leading pair.
+  for (std::size_t at; (at = path.find(L"\\\\", 1)) != std::wstring::npos;) path.erase(at, 1);
   return path;
 }
 
@@ -29,6 +32,20 @@ public:
   void Unreadable(const std::wstring& path) {
     kinds_[Normal(path)] = FoundKind::File;
     bytes_.erase(Normal(path));
+  }
+
+  // Drive types and folder permissions, for paths looked up as named.
+  std::map<std::wstring, bool> fixedDisks;    // by drive, "C:"; not listed: not known
+  std::map<std::wstring, bool> creatable;     // by folder (Normal); not listed: not known
+  std::optional<bool> IsFixedDisk(const std::wstring& drive) override {
+    const auto it = fixedDisks.find(Normal(drive));
+    if (it == fixedDisks.end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<bool> CanCreateFilesIn(const std::wstring& folder) override {
+    const auto it = creatable.find(Normal(folder));
+    if (it == creatable.end()) return std::nullopt;
+    return it->second;
   }
 
   FoundKind Find(const std::wstring& path) override {

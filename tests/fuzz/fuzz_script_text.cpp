@@ -1,11 +1,16 @@
 // The hand-off script's text: nine CR LF lines of fixed shape, and lines 1, 4
 // and 8, read the way cmd reads a batch line, hand over exactly the target,
-// the parameters and the script path they were built from.
+// the parameters and the script path they were built from, for every target
+// and script folder the launch lets through to the script. Targets and paths
+// may hold double quotes, line breaks and NULs: those the launch refuses
+// (RefusalOf, IsUsableFolderText) never reach a script; whatever it lets
+// through must come back whole.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "FuzzInput.h"
+#include "launch/LaunchRules.h"
 #include "launch/ScriptText.h"
 
 namespace {
@@ -45,13 +50,21 @@ std::optional<std::wstring> AsCmdReadsIt(const std::wstring& line) {
   return out;
 }
 
-// The pieces as the launcher can have them: paths hold no double quote and
-// no line break and fit in 259 characters; parameters come from one line of
-// the profile, after the target (blanks too, after a quoted target).
+// Parameters as the launcher can have them: from one line of the profile,
+// after the target (blanks too, after a quoted target), before any NUL.
 std::wstring Keep(std::wstring_view s, std::wstring_view banned, std::size_t limit) {
   std::wstring out;
   for (wchar_t c : s)
     if (c != 0 && banned.find(c) == std::wstring_view::npos && out.size() < limit) out += c;
+  return out;
+}
+
+// A path as a configuration or an environment could give it, up to the
+// launcher's limit: U+0001 stands for a NUL, since NUL separates the pieces.
+std::wstring AsPath(std::wstring_view s, std::size_t limit) {
+  std::wstring out(s.substr(0, limit));
+  for (wchar_t& c : out)
+    if (c == 1) c = 0;
   return out;
 }
 
@@ -80,11 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t first = all.find(L'\0');
   const std::size_t second = first == std::wstring::npos ? first : all.find(L'\0', first + 1);
   const std::wstring_view view(all);
-  const std::wstring target = Keep(view.substr(0, first), L"\"\r\n", 259);
+  const std::wstring target = AsPath(view.substr(0, first), 259);
   const std::wstring parameters =
       first == std::wstring::npos ? L"" : Keep(view.substr(first + 1, second - first - 1), L"\r\n", 255);
-  const std::wstring scriptPath =
-      second == std::wstring::npos ? L"C:\\launcher.bat" : Keep(view.substr(second + 1), L"\"\r\n", 259);
+  const std::wstring scriptPath = second == std::wstring::npos ? L"C:\\launcher.bat" : AsPath(view.substr(second + 1), 259);
+  // What the launch lets reach a script: a target it does not refuse, in a
+  // folder whose text can stand there (the target's, or TEMP's).
+  if (RefusalOf(target, false) != TargetRefusal::None || !IsUsableFolderText(scriptPath)) return 0;
 
   const std::wstring text = ScriptText(target, parameters, scriptPath);
 
