@@ -132,6 +132,8 @@ std::optional<std::wstring> WriteScriptIn(Services& services, const std::wstring
     }
     std::uint32_t systemCode = services.files.WriteNewFile(path, *bytes);
     if (IsTaken(systemCode) && !services.files.WroteThisRun(path) && IsOwnLeftover(services, path, *consoleScript)) {
+      // The delete's outcome is not trusted (Wine reports success on a
+      // write-protected volume and leaves the file): creating anew tells.
       services.files.RemoveFile(path);
       systemCode = services.files.WriteNewFile(path, *bytes);
     }

@@ -251,7 +251,9 @@ class FullDisk(DiskSession, WriteFault, unittest.TestCase):
 
 
 class WriteProtectedDisk(DiskSession, WriteFault, unittest.TestCase):
-    # Wine answers a write on a read-only volume with "access denied" at once.
+    # Wine answers the creation of a file on a read-only volume with "access denied" (5) at
+    # once, and its DeleteFile there reports success while the file stays. The message comes
+    # as soon as on the other faults (the figure the unattended test prints).
     NAME = "write-protected"
     DRIVE = "g"
     BLOCKED_TARGET = r"G:\setup\probe.exe"
