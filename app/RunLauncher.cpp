@@ -6,6 +6,7 @@
 #include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32Operations.h"
 #include "platform/win32/Win32Ui.h"
+#include "ui/ExitCode.h"
 #include "ui/uMain.h"
 #include "window/MainWindow.h"
 #include "window/SkinBitmap.h"
@@ -60,8 +61,9 @@ int RunLauncher(HINSTANCE instance) {
     form.ImStartup.SetSize(skin.size.cx, skin.size.cy);
     window = std::make_unique<MainWindow>(instance, form, std::move(skin), waitCursor);
   } catch (const Failure& failure) {
+    // A failure, not a missing configuration: scripts tell the two apart.
     ShowFailure(nullptr, FailureText(failure.Message()));
-    return 1;
+    return static_cast<int>(ExitCode::Failure);
   }
   operations.SetOwnerWindow(window->Handle());
   messages.SetOwner(window->Handle());

@@ -29,7 +29,8 @@ SplitCommand SplitAtLastBlank(std::wstring_view command);
 // gives it, as it always did: C:\menu\probe.exe /D="x" (written
 // "C:\menu\probe.exe /D="x"") starts probe.exe with /D="x", and the two-pair
 // form ""C:\a b\app.exe"" is quoted still. EntryCommand.h adds what the
-// file system decides.
+// file system decides: the pair put back for such a value too when its
+// first word is no file.
 SplitCommand SplitEntryCommand(std::wstring_view command, bool readerDroppedDoubleQuotes = false);
 
 // `value` holds a double quote before its first blank (or holds one and no

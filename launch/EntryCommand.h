@@ -14,10 +14,11 @@
 // of double quotes; `folder` the launcher folder; `fileExists` the
 // launcher's file test. The readings below apply only to such a value, and
 // only when its plain reading fails the existence test here, so a command
-// that launched as read launches the same:
+// that launched as read launches the same ("C:\menu\probe.exe /D="x"" in the
+// file starts probe.exe with /D="x" wherever probe.exe is):
 // - a value that holds a quote after its first blank ("Mes outils\setup.exe"
-//   /S /DIR="C:\x y" in the file) is split as it was written when that
-//   reading's target passes the test;
+//   /S /DIR="C:\x y" in the file) is split as it was written, the quoted
+//   target whole;
 // - a value that holds a blank and no quote ("docs\Guide d'installation.pdf"
 //   in the file, the way admins quote a path) names that file whole, with no
 //   parameters, when the whole value passes the test. "setup.exe /S" in one
@@ -33,10 +34,7 @@ SplitCommand ReadEntryCommand(std::wstring_view value, bool dropped, const std::
     return PassesExistenceTest(ExistenceCandidate(split.target, split.quoted), folder, fileExists);
   };
   if (passes(read)) return read;
-  if (value.find(L'"') != std::wstring_view::npos) {
-    const SplitCommand written = SplitWithDroppedPair(value);
-    return !IsWebAddress(written.target) && passes(written) ? written : read;
-  }
+  if (value.find(L'"') != std::wstring_view::npos) return SplitWithDroppedPair(value);
   if (value.find(L' ') == std::wstring_view::npos) return read;
   const SplitCommand whole{std::wstring(value), {}, true};
   return passes(whole) ? whole : read;

@@ -9,6 +9,7 @@
 
 #include "platform/Paths.h"
 #include "platform/win32/FileHandles.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32FileBytes.h"
 
 std::wstring Win32Operations::ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
@@ -117,7 +118,7 @@ std::intptr_t Win32Operations::Open(const std::wstring& file, const std::wstring
   // shell32 and the libraries it brings are loaded on the first Open, not
   // before the first frame; kept loaded for the rest of the run.
   if (!shellExecute_) {
-    if (HMODULE shell = ::LoadLibraryW(L"shell32.dll"))
+    if (HMODULE shell = LoadSystemLibrary(L"shell32.dll"))
       shellExecute_ = reinterpret_cast<decltype(&::ShellExecuteW)>(
           reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW")));
     if (!shellExecute_) return SE_ERR_DLLNOTFOUND;

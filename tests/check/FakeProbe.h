@@ -7,19 +7,11 @@
 #include <string>
 
 #include "check/FileProbe.h"
+#include "platform/Paths.h"
 
-// Paths as Windows compares them: a..z without case, "/" as "\", "\.\" as "\",
-// "\\" inside a path as "\".
-inline std::wstring Normal(std::wstring path) {
-  for (auto& c : path) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - 0x20);
-    if (c == L'/') c = L'\\';
-  }
-  for (std::size_t at; (at = path.find(L"\\.\\")) != std::wstring::npos;) path.erase(at, 2);
-  // Doubled separators as one, past a network path's leading pair.
-  for (std::size_t at; (at = path.find(L"\\\\", 1)) != std::wstring::npos;) path.erase(at, 1);
-  return path;
-}
+// Paths as Windows compares them: letters without case, "/" as "\", "." and
+// ".." resolved, a folder with or without its last separator.
+inline std::wstring Normal(const std::wstring& path) { return paths::FileKey(path); }
 
 class FakeProbe final : public IFileProbe {
 public:
@@ -34,19 +26,12 @@ public:
     bytes_.erase(Normal(path));
   }
 
-  // Drive types and folder permissions, for paths looked up as named.
-  std::map<std::wstring, bool> fixedDisks;    // by drive, "C:"; not listed: not known
-  std::map<std::wstring, bool> creatable;     // by folder (Normal); not listed: not known
-  std::optional<bool> IsFixedDisk(const std::wstring& drive) override {
-    const auto it = fixedDisks.find(Normal(drive));
-    if (it == fixedDisks.end()) return std::nullopt;
-    return it->second;
-  }
-  std::optional<bool> CanCreateFilesIn(const std::wstring& folder) override {
-    const auto it = creatable.find(Normal(folder));
-    if (it == creatable.end()) return std::nullopt;
-    return it->second;
-  }
+  // Drive types and folder permissions, for paths looked up as named; a
+  // drive or folder not listed is not known.
+  std::map<std::wstring, bool> fixedDisks;  // by drive, "C:"
+  std::map<std::wstring, bool> creatable;   // by folder
+  std::optional<bool> IsFixedDisk(const std::wstring& drive) override { return Listed(fixedDisks, drive); }
+  std::optional<bool> CanCreateFilesIn(const std::wstring& folder) override { return Listed(creatable, folder); }
 
   FoundKind Find(const std::wstring& path) override {
     const auto it = kinds_.find(Normal(path));
@@ -61,6 +46,11 @@ public:
   }
 
 private:
+  static std::optional<bool> Listed(const std::map<std::wstring, bool>& list, const std::wstring& path) {
+    for (const auto& [listed, answer] : list)
+      if (Normal(listed) == Normal(path)) return answer;
+    return std::nullopt;
+  }
   std::map<std::wstring, FoundKind> kinds_;
   std::map<std::wstring, std::string> bytes_;
 };

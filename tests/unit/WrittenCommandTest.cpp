@@ -41,15 +41,18 @@ TEST(WrittenCommand, AQuotedTargetWithAQuotedSwitchAtTheEndSplitsAsWritten) {
       {L"\"office\\setup.exe\" /S /DIR=\"C:\\Program Files\\X\"", {}, L"office\\setup.exe",
        L"/S /DIR=\"C:\\Program Files\\X\"", LaunchMethod::Script},
       {L"\"setup.exe\" \"/D=C:\\a b\"", {}, L"setup.exe", L"\"/D=C:\\a b\"", LaunchMethod::Script},
-      // The first quote after the first blank: put back when the target as
-      // written is there and the first word is not.
+      // The first quote after the first blank: put back unless the first word
+      // is there, which the reading without the pair would launch.
       {L"\"Mes docs\\guide.pdf\" \"page 2\"", {kFolder + L"Mes docs\\guide.pdf"}, L"Mes docs\\guide.pdf",
        L"\"page 2\"", LaunchMethod::Shell},
-      {L"\"Mes docs\\guide.pdf\" \"page 2\"", {}, L"Mes docs\\guide.pdf\" \"page", L"2", LaunchMethod::Shell},
-      // The whole value quoted, with a quote inside: read as it always was.
+      {L"\"Mes docs\\guide.pdf\" \"page 2\"", {}, L"Mes docs\\guide.pdf", L"\"page 2\"", LaunchMethod::Shell},
+      {L"\"Mes docs\\guide.pdf\" \"page 2\"", {kFolder + L"Mes"}, L"Mes docs\\guide.pdf\" \"page", L"2",
+       LaunchMethod::Shell},
+      // The whole value quoted, with a quote inside: read as it always was
+      // wherever its first word is there.
       {L"\"C:\\menu\\probe.exe /D=\"x\"\"", {L"C:\\menu\\probe.exe"}, L"C:\\menu\\probe.exe", L"/D=\"x\"",
        LaunchMethod::Script},
-      {L"\"C:\\menu\\probe.exe /D=\"x\"\"", {}, L"C:\\menu\\probe.exe", L"/D=\"x\"", LaunchMethod::Script},
+      {L"\"probe.exe /D=\"x\"\"", {kFolder + L"probe.exe"}, L"probe.exe", L"/D=\"x\"", LaunchMethod::Script},
       {L"\"https://example.org/aide /lang=\"fr\"\"", {}, L"https://example.org/aide", L"/lang=\"fr\"",
        LaunchMethod::Shell},
       // Split as the reader gives them: not ending in a quote, one quoted
