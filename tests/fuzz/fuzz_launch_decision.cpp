@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchLines.h"
 #include "FuzzInput.h"
 #include "launch/LaunchRules.h"
 #include "platform/Failure.h"
@@ -47,51 +48,6 @@ public:
 private:
   ProfileText profile_;
 };
-
-// What cmd makes of one batch line: "%%" becomes "%"; outside double quotes
-// "^" takes the next character as it is, and "&", "|", "<", ">" would end
-// or redirect the command. Nothing when the line would not come through.
-std::optional<std::wstring> AsCmdReadsIt(const std::wstring& line) {
-  std::wstring expanded;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != L'%') {
-      expanded += line[i];
-    } else if (i + 1 < line.size() && line[i + 1] == L'%') {
-      expanded += L'%';
-      ++i;
-    } else {
-      return std::nullopt;
-    }
-  }
-  std::wstring out;
-  bool quoted = false;
-  for (std::size_t i = 0; i < expanded.size(); ++i) {
-    const wchar_t c = expanded[i];
-    if (c == L'"') {
-      quoted = !quoted;
-    } else if (!quoted && c == L'^') {
-      if (i + 1 == expanded.size()) return std::nullopt;
-      out += expanded[++i];
-      continue;
-    } else if (!quoted && (c == L'&' || c == L'|' || c == L'<' || c == L'>')) {
-      return std::nullopt;
-    }
-    out += c;
-  }
-  return out;
-}
-
-std::vector<std::wstring> CrLfLines(const std::wstring& text) {
-  std::vector<std::wstring> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find(L"\r\n", start);
-    FUZZ_CHECK(end != std::wstring::npos);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
 
 bool HoldsQuoteOrControl(const std::wstring& s) {
   for (wchar_t c : s)
