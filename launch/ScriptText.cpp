@@ -69,10 +69,14 @@ bool IsOwnScript(std::string_view bytes, std::string_view eraseLine) {
     bytes.remove_prefix(end + 2);
     const std::string_view start = text.substr(0, kLines[line].size());
     bool same;
-    if (line == 0) same = start == kLines[0] && text.size() >= kTest.size() && text.substr(text.size() - kTest.size()) == kTest;
-    else if (line == 3) same = start == kLines[3];
-    else if (line == 7) same = SameBytesAZ(text, eraseLine);
-    else same = text == kLines[line];
+    if (line == 0)
+      same = start == kLines[0] && text.size() >= kTest.size() && text.substr(text.size() - kTest.size()) == kTest;
+    else if (line == 3)
+      same = start == kLines[3];
+    else if (line == 7)
+      same = SameBytesAZ(text, eraseLine);
+    else
+      same = text == kLines[line];
     if (!same) return false;
   }
   return bytes.empty();

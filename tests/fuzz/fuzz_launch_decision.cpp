@@ -49,6 +49,17 @@ private:
   ProfileText profile_;
 };
 
+// The script's bytes back to text: the fake's console code page holds ASCII
+// and three accented letters.
+std::wstring FromFakeOem(const std::string& bytes) {
+  std::wstring text;
+  for (char b : bytes) {
+    const auto byte = static_cast<unsigned char>(b);
+    text += byte == 0x82 ? L'\u00e9' : byte == 0x8a ? L'\u00e8' : byte == 0x85 ? L'\u00e0' : static_cast<wchar_t>(byte);
+  }
+  return text;
+}
+
 bool HoldsQuoteOrControl(const std::wstring& s) {
   for (wchar_t c : s)
     if (c == L'"' || static_cast<unsigned long>(c) < 32) return true;
@@ -129,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::wstring script(p.written[0].path);
     FUZZ_CHECK(p.hiddenRuns[0] == L"\"" + script + L"\"");
     FUZZ_CHECK(script.size() <= 259 && script.size() >= 4 && script.compare(script.size() - 4, 4, L".bat") == 0);
-    const std::wstring text(p.written[0].bytes.begin(), p.written[0].bytes.end());
+    const std::wstring text = FromFakeOem(p.written[0].bytes);
     const std::vector<std::wstring> lines = CrLfLines(text);
     FUZZ_CHECK(lines.size() == 9);
     // Line 4 comes through whole: the target in quotes, then the parameters.
