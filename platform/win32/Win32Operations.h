@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <vector>
+
 #include "platform/Services.h"
 
 class Win32Operations final : public IProfileReader,
@@ -25,6 +27,8 @@ public:
   void RemoveFile(const std::wstring& path) override;
   DriveType DriveTypeOf(const std::wstring& drive) override;
   std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) override;
+  bool WroteThisRun(const std::wstring& path) override;
+  std::optional<std::string> ReadSmallFile(const std::wstring& path, std::size_t limit) override;
   std::optional<std::wstring> ShortPath(const std::wstring& path) override;
 
   std::optional<std::wstring> Get(const std::wstring& name) override;
@@ -41,4 +45,6 @@ public:
 private:
   HWND owner_ = nullptr;
   decltype(&::ShellExecuteW) shellExecute_ = nullptr;
+  // The files WriteNewFile created during the run (paths::FileKey).
+  std::vector<std::wstring> created_;
 };
