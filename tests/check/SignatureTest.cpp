@@ -38,7 +38,7 @@ TEST(PeSignature, ReadsTheCertificateTable) {
 }
 
 const std::wstring kFolder = L"D:\\menu\\";
-const std::string kIni = "[Application]\r\nTitre=Menu\r\nNbProgs=1\r\n[Programme_1]\r\nTitre=Un\r\nAction=setup.exe\r\n";
+const std::string kIni = "[Application]\r\nTitre=Menu\r\nNbProgs=1\r\n[Programme_1]\r\nTitre=Un\r\nAction=.\\setup.exe\r\n";
 
 TEST(LauncherUnsigned, WarnsOfTheMediumsLauncherOnlyWhenItIsNotSigned) {
   const struct {
