@@ -1,7 +1,7 @@
 // A click on a row: read the entry's command, pick the 32- or 64-bit one,
 // split it, launch it and record the entry; or, for an entry with a Menu,
 // show that menu.
-#include "launch/CommandSplit.h"
+#include "launch/EntryCommand.h"
 #include "launch/RunProgram.h"
 #include "os/UOSInfo.h"
 #include "platform/ProfileFile.h"
@@ -25,8 +25,10 @@ std::optional<LaunchOutcome> TfMain::lProg_Click(Label& sender) {
   const std::wstring key = use64 ? menu::kAction64 : menu::kAction;
   const std::wstring command = ini.ReadString(section, key, L"");
 
-  const SplitCommand split = SplitEntryCommand(command, ini.DroppedDoubleQuotes(section, key));
-  const LaunchOutcome outcome = RunProgram(services_, split.target, split.parameters, LauncherFolder(), split.quoted);
+  const std::wstring folder = LauncherFolder();
+  const SplitCommand split = ReadEntryCommand(command, ini.DroppedDoubleQuotes(section, key), folder,
+                                              [&](const std::wstring& path) { return services_.files.FileExists(path); });
+  const LaunchOutcome outcome = RunProgram(services_, split.target, split.parameters, folder, split.quoted);
   if (uMain::LaunchedList) uMain::LaunchedList->Add(entry);
   return outcome;
 }

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <vector>
+
 #include "platform/Services.h"
 #include "platform/win32/ModuleHandle.h"
 
@@ -26,6 +28,8 @@ public:
   void RemoveFile(const std::wstring& path) override;
   DriveType DriveTypeOf(const std::wstring& drive) override;
   std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) override;
+  bool WroteThisRun(const std::wstring& path) override;
+  std::optional<std::string> ReadSmallFile(const std::wstring& path, std::size_t limit) override;
   std::optional<std::wstring> ShortPath(const std::wstring& path) override;
 
   std::optional<std::wstring> Get(const std::wstring& name) override;
@@ -43,4 +47,6 @@ private:
   HWND owner_ = nullptr;
   OwnedModule shell32_;  // before the function found in it
   decltype(&::ShellExecuteW) shellExecute_ = nullptr;
+  // The files WriteNewFile created during the run (paths::FileKey).
+  std::vector<std::wstring> created_;
 };
