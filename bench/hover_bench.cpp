@@ -88,7 +88,7 @@ BENCHMARK(BM_EnterRowThenBackground_OneRowChanges);
 // the model's (the hit test, the handlers, the hot item).
 class QuietHost final : public IInputHost {
 public:
-  void CarryOut(const InputOutcome&) override {}
+  void CarryOut(const InputEffects&) override {}
   bool RunHandler(HandlerRef handler) override {
     handler();
     return true;

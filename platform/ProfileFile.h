@@ -11,8 +11,8 @@
 
 class ProfileFile {
 public:
-  ProfileFile(IProfileReader& reader, std::wstring path) : reader_(reader), path_(std::move(path)) { reader_.BeginReading(path_); }
-  ~ProfileFile() { reader_.EndReading(path_); }
+  ProfileFile(IProfileReader& reader, std::wstring path);
+  ~ProfileFile();
   ProfileFile(const ProfileFile&) = delete;
   ProfileFile& operator=(const ProfileFile&) = delete;
 

@@ -30,18 +30,6 @@ std::optional<MenuKey> MenuKeyOf(InputKey key, bool shift, bool alt) {
 
 }  // namespace
 
-InputOutcome InputOutcome::TakeEffects() {
-  InputOutcome effects;
-  effects.repaint = std::exchange(repaint, {});
-  effects.capture = std::exchange(capture, CaptureChange::None);
-  effects.trackLeave = std::exchange(trackLeave, false);
-  effects.focusCuesHidden = std::exchange(focusCuesHidden, std::nullopt);
-  effects.tip = std::exchange(tip, TipChange::None);
-  effects.tipItem = std::exchange(tipItem, MenuItem{});
-  effects.readers = std::exchange(readers, {});
-  return effects;
-}
-
 MenuInput::MenuInput(TfMain& form, IInputHost& host, int dpi)
     : form_(form), host_(host), dpi_(dpi), tracker_(form.lTitre), focus_(form) {}
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "ui/FewItems.h"
 #include "ui/MenuFocus.h"
@@ -122,9 +123,8 @@ enum class CaptureChange : unsigned char { None, Take, Release };
 enum class TipChange : unsigned char { None, Arm, Disarm, Show };
 enum class PointerShape : unsigned char { None, Arrow, Hand };
 
-struct InputOutcome {
-  FewItems<HandlerCall, 4> calls;  // called, in this order
-  MenuItem activated;              // the row clicked or the tool button pressed
+// What the window carries out for an input.
+struct InputEffects {
   FewItems<MenuItem, 8> repaint;   // drawn otherwise now: hot or pressed glyph, focus rectangle
   CaptureChange capture = CaptureChange::None;
   bool trackLeave = false;         // ask Windows to tell when the pointer leaves the window
@@ -133,12 +133,16 @@ struct InputOutcome {
   MenuItem tipItem;
   // At most: a focus, the order, the title's and every row's name, a focus.
   FewItems<ReaderEvent, 16> readers;
+};
+
+struct InputOutcome : InputEffects {
+  FewItems<HandlerCall, 4> calls;  // called, in this order
+  MenuItem activated;              // the row clicked or the tool button pressed
   PointerShape cursor = PointerShape::None;
   bool handled = true;  // false: Windows' default handling applies (Alt+F4, Alt+Space)
 
-  // What is carried out before a handler runs: everything but the record of
-  // calls and the answers.
-  InputOutcome TakeEffects();
+  // What is carried out before a handler runs; the outcome keeps the rest.
+  InputEffects TakeEffects() { return std::exchange(static_cast<InputEffects&>(*this), InputEffects{}); }
 };
 
 // A handler to run, by reference: the host runs it inside its guard.
@@ -158,7 +162,7 @@ private:
 class IInputHost {
 public:
   // Carries out `effects` (they come before the handler that follows).
-  virtual void CarryOut(const InputOutcome& effects) = 0;
+  virtual void CarryOut(const InputEffects& effects) = 0;
   // Runs a handler of the form; false when it raised a failure (shown by
   // the host, and the run goes on).
   virtual bool RunHandler(HandlerRef handler) = 0;

@@ -112,7 +112,7 @@ private:
   // Hands an event to the model and carries out its outcome; false when the
   // message goes on to Windows.
   bool Feed(const InputEvent& event);
-  void CarryOut(const InputOutcome& outcome) override;
+  void CarryOut(const InputEffects& outcome) override;
   bool RunHandler(HandlerRef handler) override;
   // The first tip is due: the tips are made (loading comctl32) and it shows.
   void ShowFirstTip();

@@ -44,7 +44,7 @@ bool MainWindow::Feed(const InputEvent& event) {
   return outcome.handled;
 }
 
-void MainWindow::CarryOut(const InputOutcome& outcome) {
+void MainWindow::CarryOut(const InputEffects& outcome) {
   if (!window_) return;
   for (MenuItem item : outcome.repaint) InvalidateItem(item);
   if (outcome.focusCuesHidden)

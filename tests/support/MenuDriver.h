@@ -180,7 +180,7 @@ private:
 
   // IInputHost: the effects are written down; a failure a handler raises is
   // "shown" as the window shows it.
-  void CarryOut(const InputOutcome& effects) override { Record(effects); }
+  void CarryOut(const InputEffects& effects) override { Record(effects); }
   bool RunHandler(HandlerRef handler) override {
     trace.push_back(kRun);
     runBars_.push_back(form.ToolBar1.buttons);
@@ -201,6 +201,12 @@ private:
   }
 
   void Record(const InputOutcome& o) {
+    Record(static_cast<const InputEffects&>(o));
+    if (o.cursor == PointerShape::Hand) trace.push_back("cursor hand");
+    if (o.cursor == PointerShape::Arrow) trace.push_back("cursor arrow");
+    if (!o.handled) trace.push_back("to Windows");
+  }
+  void Record(const InputEffects& o) {
     for (MenuItem item : o.repaint) trace.push_back("repaint " + ItemName(item));
     if (o.focusCuesHidden) trace.push_back(*o.focusCuesHidden ? "cues hidden" : "cues shown");
     if (o.capture == CaptureChange::Take) trace.push_back("capture");
@@ -213,9 +219,6 @@ private:
       static const char* const kinds[] = {"focus ", "state ", "reorder ", "name "};
       trace.push_back(kinds[static_cast<int>(r.kind)] + std::to_string(r.child));
     }
-    if (o.cursor == PointerShape::Hand) trace.push_back("cursor hand");
-    if (o.cursor == PointerShape::Arrow) trace.push_back("cursor arrow");
-    if (!o.handled) trace.push_back("to Windows");
   }
 
   static std::string Name(const HandlerCall& call, const std::string& button) {
