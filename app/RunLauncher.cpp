@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "launch/LoggedMessages.h"
+#include "launch/RunLog.h"
 #include "platform/DecodingProfileReader.h"
 #include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32Operations.h"
@@ -30,14 +32,27 @@ SkinBitmap LoadSkin(HINSTANCE instance, IFileBytes& files, const TfMain& form) {
   return skin;
 }
 
+// The run's log, when the switches ask for one.
+std::unique_ptr<IEventLog> MakeLog(const RunSwitches& switches, Win32Operations& operations) {
+  const LogPlace place = LogPlaceFor(switches, operations.ModulePath(), operations);
+  if (!place.wanted) return std::make_unique<NoEventLog>();
+  return std::make_unique<RunLog>(operations, operations, place.path);
+}
+
 }  // namespace
 
 int RunLauncher(HINSTANCE instance) {
+  const CommandLine args(GetCommandLineW());
+  const RunSwitches switches = ReadRunSwitches(args);
   Win32Operations operations;
+  operations.SetQuiet(switches.quiet);
   // UTF-8 files are decoded by us; the others go to the system's reader.
   Win32FileBytes fileBytes;
   DecodingProfileReader profile{fileBytes, operations};
-  Win32Messages messages;
+  const std::unique_ptr<IEventLog> log = MakeLog(switches, operations);
+  Win32Messages boxes(kApplicationTitle);
+  // Every message goes to the log too; with /quiet only there.
+  LoggedMessages messages(switches.quiet ? nullptr : &boxes, *log);
   Win32Application application;
   Win32WaitCursor waitCursor;
   Services services{.profile = profile,
@@ -49,8 +64,11 @@ int RunLauncher(HINSTANCE instance) {
                     .application = application,
                     .waitCursor = waitCursor,
                     .process = operations,
-                    .codec = operations};
-  TfMain form(services, CommandLine(GetCommandLineW()));
+                    .codec = operations,
+                    .processes = operations,
+                    .clock = operations,
+                    .log = *log};
+  TfMain form(services, args);
 
   std::unique_ptr<MainWindow> window;
   try {
@@ -60,18 +78,20 @@ int RunLauncher(HINSTANCE instance) {
     form.ImStartup.SetSize(skin.size.cx, skin.size.cy);
     window = std::make_unique<MainWindow>(instance, form, std::move(skin), waitCursor);
   } catch (const Failure& failure) {
-    ShowFailure(nullptr, FailureText(failure.Message()));
+    messages.ShowFailure(FailureText(failure.Message()));
     return 1;
   }
   operations.SetOwnerWindow(window->Handle());
-  messages.SetOwner(window->Handle());
+  boxes.SetOwner(window->Handle());
   application.SetMainWindow(window->Handle());
 
   // A missing configuration posts the quit message here: the window still
   // shows for a moment and the loop ends when it takes the message.
   window->Call([&] { form.FormCreate(); });
   window->Call([&] { form.FitRowsOnPanel(); });
-  window->Show();
+  // Nobody at the screen: the window is never shown, the run still goes
+  // through its message loop.
+  if (!switches.quiet) window->Show();
   RunMessageLoop();
-  return form.ProcessExitCode();
+  return form.FinishRun();
 }
