@@ -32,13 +32,6 @@ SkinBitmap LoadSkin(HINSTANCE instance, IFileBytes& files, const TfMain& form) {
   return skin;
 }
 
-// The run's log, when the switches ask for one.
-std::unique_ptr<IEventLog> MakeLog(const RunSwitches& switches, Win32Operations& operations) {
-  const LogPlace place = LogPlaceFor(switches, operations.ModulePath(), operations);
-  if (!place.wanted) return std::make_unique<NoEventLog>();
-  return std::make_unique<RunLog>(operations, operations, place.path);
-}
-
 }  // namespace
 
 int RunLauncher(HINSTANCE instance) {
@@ -49,10 +42,11 @@ int RunLauncher(HINSTANCE instance) {
   // UTF-8 files are decoded by us; the others go to the system's reader.
   Win32FileBytes fileBytes;
   DecodingProfileReader profile{fileBytes, operations};
-  const std::unique_ptr<IEventLog> log = MakeLog(switches, operations);
+  const LogPlace place = LogPlaceFor(switches, operations.ModulePath(), operations);
+  RunLog log(operations, operations, place.wanted, place.path);
   Win32Messages boxes(kApplicationTitle);
   // Every message goes to the log too; with /quiet only there.
-  LoggedMessages messages(switches.quiet ? nullptr : &boxes, *log);
+  LoggedMessages messages(switches.quiet ? nullptr : &boxes, log);
   Win32Application application;
   Win32WaitCursor waitCursor;
   Services services{.profile = profile,
@@ -67,7 +61,7 @@ int RunLauncher(HINSTANCE instance) {
                     .codec = operations,
                     .processes = operations,
                     .clock = operations,
-                    .log = *log};
+                    .log = log};
   TfMain form(services, args);
 
   std::unique_ptr<MainWindow> window;

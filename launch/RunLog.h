@@ -10,8 +10,9 @@
 
 class RunLog final : public IEventLog {
 public:
-  RunLog(IFileSystem& files, IClock& clock, std::wstring path)
-      : files_(files), clock_(clock), path_(std::move(path)) {}
+  // `wanted` false: no log, every event is dropped.
+  RunLog(IFileSystem& files, IClock& clock, bool wanted, std::wstring path)
+      : files_(files), clock_(clock), wanted_(wanted), path_(std::move(path)) {}
 
   void Write(std::wstring_view pattern, std::initializer_list<text::TextPart> parts) override;
   // A line could not be written (the file's folder is missing or read-only,
@@ -21,6 +22,7 @@ public:
 private:
   IFileSystem& files_;
   IClock& clock_;
+  bool wanted_;
   std::wstring path_;
   bool failed_ = false;
 };

@@ -60,7 +60,7 @@ LaunchResult TfMain::LaunchEntry(const ProfileFile& ini, int entry, const std::w
   const std::wstring command64 = ini.ReadString(section, menu::kAction64, L"");
   // The WOW64 question is asked only when there is a 64-bit command to choose.
   const bool use64 = !command64.empty() && TOSInfo::IsWow64(services_.wow64);
-  const std::wstring key = use64 ? menu::kAction64 : menu::kAction;
+  const wchar_t* const key = use64 ? menu::kAction64 : menu::kAction;
   const std::wstring command = ini.ReadString(section, key, L"");
   services_.log.Write(texts::kLogEntry, {entry, caption, key, command});
 

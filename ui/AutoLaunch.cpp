@@ -34,9 +34,12 @@ void TfMain::tmrRunProgramTimer() {
     try {
       const std::optional<LaunchResult> result = ActivateRow(*row, switches_.wait);
       exitCode_ = result ? RunCodeFor(*result) : LauncherCode(ExitCode::OpensMenu);
+    } catch (const InOutFailure& failure) {
+      exitCode_ = LauncherCode(ExitCode::ScriptNotWritten);
+      if (!endsAfterFailure) throw;
+      services_.messages.ShowFailure(FailureText(failure.Message()));
     } catch (const Failure& failure) {
-      const bool inOut = dynamic_cast<const InOutFailure*>(&failure) != nullptr;
-      exitCode_ = LauncherCode(inOut ? ExitCode::ScriptNotWritten : ExitCode::Failure);
+      exitCode_ = LauncherCode(ExitCode::Failure);
       if (!endsAfterFailure) throw;
       services_.messages.ShowFailure(FailureText(failure.Message()));
     } catch (...) {

@@ -9,7 +9,7 @@ namespace {
 constexpr std::wstring_view kLogPrefix = L"/LOG=";
 
 bool IsAbsolute(const std::wstring& path) {
-  return (path.size() >= 2 && path[1] == L':') || (!path.empty() && (path[0] == L'\\' || path[0] == L'/'));
+  return path.find(L':') == 1 || path.find_first_of(L"\\/") == 0;
 }
 
 }  // namespace
@@ -35,13 +35,13 @@ RunSwitches ReadRunSwitches(const CommandLine& args) {
 }
 
 LogPlace LogPlaceFor(const RunSwitches& switches, const std::wstring& modulePath, IEnvironment& environment) {
-  if (!switches.log.empty())
-    return {true, IsAbsolute(switches.log) ? switches.log : paths::FolderPart(modulePath) + switches.log};
-  if (!switches.quiet) return {};
-  for (const wchar_t* variable : {L"TEMP", L"TMP"}) {
-    std::wstring folder = variable;
-    if (ResolveEnvFolder(environment, folder))
-      return {true, folder + paths::ChangeExtension(paths::NamePart(modulePath), L".log")};
+  LogPlace place{!switches.log.empty() || switches.quiet, {}};
+  if (!switches.log.empty()) {
+    place.path = IsAbsolute(switches.log) ? switches.log : paths::FolderPart(modulePath) + switches.log;
+    return place;
   }
-  return {true, L""};
+  std::wstring folder = L"TEMP";
+  if (place.wanted && (ResolveEnvFolder(environment, folder) || ResolveEnvFolder(environment, folder = L"TMP")))
+    place.path = folder + paths::ChangeExtension(paths::NamePart(modulePath), L".log");
+  return place;
 }

@@ -53,17 +53,23 @@ private:
   std::wstring saved_;
 };
 
+namespace {
+
+bool HasKey(const ProfileFile& ini, int entry, const wchar_t* key) {
+  return !ini.ReadString(menu::EntrySection(entry), key, L"").empty();
+}
+
+}  // namespace
+
 LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstring& suite) {
   const std::vector<menu::SuiteItem> items = menu::ReadSuite(suite);
   const int count = ini.ReadInteger(menu::kApplication, menu::kCount, menu::kDefaultCount);
-  std::vector<menu::SuiteMember> members(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!menu::NamesEntry(items[i], count)) break;
-    const std::wstring section = menu::EntrySection(*items[i].entry);
-    members[i] = {!ini.ReadString(section, menu::kMenu, L"").empty(), !ini.ReadString(section, menu::kSuite, L"").empty()};
+  std::vector<menu::SuiteMember> members;
+  for (const menu::SuiteItem& item : items) {
+    if (!menu::NamesEntry(item, count)) break;
+    members.push_back({HasKey(ini, *item.entry, menu::kMenu), HasKey(ini, *item.entry, menu::kSuite)});
   }
-  const menu::SuiteProblem problem = menu::FindSuiteProblem(entry, items, count, members);
-  if (problem) {
+  if (const menu::SuiteProblem problem = menu::FindSuiteProblem(entry, items, count, members)) {
     services_.messages.ShowError(text::Fill(ProblemText(problem.fault), {entry, problem.item->written}));
     return {LaunchOutcome::SuiteRefused, 0, {}};
   }
@@ -71,35 +77,32 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
 
   const BusyScope busy(*this);
   const SuiteTitle title(lTitre);
-  std::uint32_t code = 0;
-  for (std::size_t step = 0; step < items.size(); ++step) {
+  LaunchResult result{LaunchOutcome::Finished, 0, {}};
+  const auto steps = static_cast<std::uint32_t>(items.size());
+  for (std::uint32_t step = 0; step < steps; ++step) {
     const int n = *items[step].entry;
     const std::wstring caption = ini.ReadString(menu::EntrySection(n), menu::kTitle, L"");
-    const std::wstring progress = text::Fill(
-        texts::kSuiteProgress, {static_cast<std::uint32_t>(step + 1), static_cast<std::uint32_t>(items.size()), caption});
-    lTitre.SetCaption(progress);
+    lTitre.SetCaption(text::Fill(texts::kSuiteProgress, {step + 1, steps, caption}));
+    services_.log.Write(lTitre.Caption(), {});
     Label* row = RowOfEntry(n);
     if (row) HighlightRow(*row);
-    services_.log.Write(progress, {});
 
-    const LaunchResult result = LaunchEntry(ini, n, caption, true);
+    const LaunchResult done = LaunchEntry(ini, n, caption, true);
     if (uMain::LaunchedList) uMain::LaunchedList->Add(text::Decimal(n));
     if (row) RestRow(*row);
 
     // The launcher's own failure (its message was shown) stops the suite
     // with its code; a web address, opened and not waited for, goes on.
-    if (result.outcome != LaunchOutcome::Finished && result.outcome != LaunchOutcome::Started) return result;
-    if (result.outcome == LaunchOutcome::Finished) {
-      if (!SuiteGoesOn(result.exitCode)) {
-        services_.messages.ShowError(text::Fill(texts::kSuiteStopped, {result.target, result.exitCode}));
-        return result;
-      }
-      code = SuiteCodeAfter(code, result.exitCode);
+    if (done.outcome != LaunchOutcome::Finished && done.outcome != LaunchOutcome::Started) return done;
+    if (done.outcome == LaunchOutcome::Finished && !SuiteGoesOn(done.exitCode)) {
+      services_.messages.ShowError(text::Fill(texts::kSuiteStopped, {done.target, done.exitCode}));
+      return done;
     }
-    if (stopAfterCurrent_ && step + 1 < items.size()) {
+    if (done.outcome == LaunchOutcome::Finished) result.exitCode = SuiteCodeAfter(result.exitCode, done.exitCode);
+    if (stopAfterCurrent_ && step + 1 < steps) {
       services_.log.Write(texts::kLogSuiteStopped, {n});
-      return {LaunchOutcome::Stopped, 0, result.target};
+      return {LaunchOutcome::Stopped, 0, {}};
     }
   }
-  return {LaunchOutcome::Finished, code, {}};
+  return result;
 }
