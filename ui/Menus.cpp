@@ -27,7 +27,8 @@ void TfMain::OpenMenu(const std::wstring& name, const Label& from) {
 }
 
 void TfMain::ToolButton3Click() {
-  if (openedFrom_.Empty()) return;
+  // The suite under way belongs to the menu shown: it stays.
+  if (openedFrom_.Empty() || busy_) return;
   const MenuStack::Page back = openedFrom_.Top();
   // A menu file gone since it was left stays on the stack: the message says
   // so, and another press tries again.

@@ -49,7 +49,9 @@ TEST(SuiteList, WhatMakesASuiteUnusable) {
     const std::vector<menu::SuiteItem> items = menu::ReadSuite(c.list);
     const menu::SuiteProblem problem = menu::FindSuiteProblem(7, items, 8, c.members);
     EXPECT_EQ(problem.fault, c.fault) << testing::PrintToString(std::wstring(c.list));
-    if (problem) EXPECT_EQ(problem.item->written, c.item);
+    if (problem) {
+      EXPECT_EQ(problem.item->written, c.item);
+    }
   }
 }
 
@@ -77,7 +79,9 @@ TEST(SuiteRule, WhichCodesGoOnAndWhatTheSuiteReturns) {
       code = SuiteCodeAfter(code, ended);
     }
     EXPECT_EQ(on, c.goesOn) << testing::PrintToString(c.codes);
-    if (on) EXPECT_EQ(code, c.returned) << testing::PrintToString(c.codes);
+    if (on) {
+      EXPECT_EQ(code, c.returned) << testing::PrintToString(c.codes);
+    }
   }
 }
 
