@@ -77,6 +77,8 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
 
   const BusyScope busy(*this);
   const SuiteTitle title(lTitre);
+  // Only the entry under way is drawn hot, not the row that was clicked.
+  for (const auto& row : lProg) RestRow(*row);
   LaunchResult result{LaunchOutcome::Finished, 0, {}};
   const auto steps = static_cast<std::uint32_t>(items.size());
   for (std::uint32_t step = 0; step < steps; ++step) {
