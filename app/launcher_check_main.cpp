@@ -12,6 +12,7 @@
 
 #include "check/win32/GdiTextMeasure.h"
 #include "check/win32/Win32FileProbe.h"
+#include "platform/win32/Win32Operations.h"
 
 namespace {
 
@@ -36,8 +37,10 @@ int wmain(int argc, wchar_t** argv) {
   const std::vector<std::wstring> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   Win32FileProbe probe;
   GdiTextMeasure measure;
+  // This system's variables stand for the target machine's, and are said to.
+  Win32Operations environment;
   // Drive and network paths are this system's own: they are looked up as they are.
-  const CheckOutput result = RunCheck(args, probe, L'\\', CheckOptions{{}, true, &measure});
+  const CheckOutput result = RunCheck(args, probe, L'\\', CheckOptions{{}, true, &measure, &environment});
   Write(STD_OUTPUT_HANDLE, result.out);
   Write(STD_ERROR_HANDLE, result.err);
   return result.status;

@@ -5,6 +5,7 @@
 #include "check/Quoted.h"
 #include "launch/AddBackslash.h"
 #include "launch/CommandSplit.h"
+#include "launch/CommandVariables.h"
 #include "launch/LaunchRules.h"
 #include "launch/MissingFileText.h"
 #include "launch/ShellErrorText.h"
@@ -83,11 +84,32 @@ void TestStart(IFileProbe& probe, const PathMap& paths, CommandReport& r) {
 
 }  // namespace
 
+namespace {
+
+// The launcher's file test, looked up through the checker's probe.
+class ProbeFileTest final : public IFileTest {
+public:
+  ProbeFileTest(IFileProbe& probe, const PathMap& paths) : probe_(probe), paths_(paths) {}
+  bool Exists(const std::wstring& path) override { return Look(probe_, paths_, path).found == FoundKind::File; }
+
+private:
+  IFileProbe& probe_;
+  const PathMap& paths_;
+};
+
+}  // namespace
+
 CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std::wstring& command,
-                             bool droppedQuotes) {
+                             bool droppedQuotes, IEnvironment* environment) {
   CommandReport r;
   r.command = command;
-  const SplitCommand split = SplitEntryCommand(command, droppedQuotes);
+  r.variables = VariableNames(command);
+  SplitCommand split = SplitEntryCommand(command, droppedQuotes);
+  if (environment && !r.variables.empty()) {
+    ProbeFileTest files(probe, paths);
+    split = ReadEntryCommand(command, droppedQuotes, paths.LauncherFolder(), *environment, files).split;
+    for (const std::wstring& name : r.variables) r.values.push_back(environment->Get(name));
+  }
   r.target = split.target;
   r.parameters = split.parameters;
   r.quoted = split.quoted;
@@ -99,6 +121,12 @@ CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std:
   if (r.web) return r;
   r.checked = ExistenceCandidate(r.target, r.quoted);
   TestExistence(probe, paths, r);
+  // The values are the target machine's: without this machine's, a command
+  // that does not name a file as written is not judged.
+  if (!environment && !r.variables.empty() && r.state == TargetState::Missing) {
+    r.state = TargetState::NotChecked;
+    r.unreachable = L"it uses %" + r.variables[0] + L"%, whose value is the target machine's";
+  }
   if (r.state == TargetState::Found) TestStart(probe, paths, r);
   return r;
 }

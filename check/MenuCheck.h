@@ -14,6 +14,7 @@
 #include "launch/LaunchRules.h"
 #include "platform/Color.h"
 #include "platform/ProfileDecoder.h"
+#include "platform/Services.h"
 
 // One warning or error: a stable code for scripts, and a sentence for people.
 struct Finding {
@@ -51,6 +52,11 @@ struct CommandReport {
   StartState start = StartState::Unknown;
   std::wstring unreachable; // why a path the launch uses cannot be looked up here
   LaunchMethod method = LaunchMethod::Shell;
+  // The environment variables the command names ("%NAME%"), and their
+  // values on the machine that runs the check when it offers them (on
+  // Windows): the target machine's may differ.
+  std::vector<std::wstring> variables;
+  std::vector<std::optional<std::wstring>> values;
 };
 
 // Where an entry's Menu leads: another configuration file, named relative
@@ -73,6 +79,7 @@ struct EntryReport {
   bool hasRow = false;
   std::wstring title, hint, action, action64;
   std::optional<MenuLink> menu;  // the entry has a Menu: it opens that menu, it launches nothing
+  std::wstring suite;            // the entry's Suite, as written: it runs those entries in turn
   bool judged = false;  // its commands were judged (it has a row, and no Menu)
   CommandReport command32;
   CommandReport command64;  // the same as command32 when Action64 is not set
@@ -129,6 +136,9 @@ struct CheckOptions {
   std::vector<DriveRoot> roots;  // --root
   bool drivePaths = false;       // drive and network paths are looked up as they are (Windows)
   ITextMeasure* measure = nullptr;  // the labels' font; the estimate when there is none
+  // This machine's environment variables (Windows); without them a command
+  // that uses one is read as written and judged only when it names a file so.
+  IEnvironment* environment = nullptr;
 };
 
 // Entries past this are not listed (a count near 2^31 is a typing slip).
