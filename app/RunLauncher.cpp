@@ -8,6 +8,7 @@
 #include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32Operations.h"
 #include "platform/win32/Win32Ui.h"
+#include "ui/ExitCode.h"
 #include "ui/uMain.h"
 #include "window/MainWindow.h"
 #include "window/SkinBitmap.h"
@@ -72,8 +73,10 @@ int RunLauncher(HINSTANCE instance) {
     form.ImStartup.SetSize(skin.size.cx, skin.size.cy);
     window = std::make_unique<MainWindow>(instance, form, std::move(skin), waitCursor);
   } catch (const Failure& failure) {
+    // A failure, not a missing configuration: scripts tell the two apart.
+    // With /quiet it goes to the log, as every message does.
     messages.ShowFailure(FailureText(failure.Message()));
-    return 1;
+    return static_cast<int>(ExitCode::Failure);
   }
   operations.SetOwnerWindow(window->Handle());
   boxes.SetOwner(window->Handle());

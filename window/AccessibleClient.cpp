@@ -1,5 +1,7 @@
 #include "window/AccessibleClient.h"
 
+#include <optional>
+
 namespace {
 
 using accessible::Element;
@@ -27,7 +29,9 @@ HRESULT SetId(VARIANT* out, long id) {
   return S_OK;
 }
 
-accessible::Direction DirectionOf(LONG direction) {
+// The eight directions of Active Accessibility; the items stand in one
+// column, so up and left lead to the previous one. Nothing for any other.
+std::optional<accessible::Direction> DirectionOf(LONG direction) {
   switch (direction) {
     case NAVDIR_FIRSTCHILD:
       return accessible::Direction::First;
@@ -37,8 +41,12 @@ accessible::Direction DirectionOf(LONG direction) {
     case NAVDIR_UP:
     case NAVDIR_LEFT:
       return accessible::Direction::Previous;
-    default:
+    case NAVDIR_NEXT:
+    case NAVDIR_DOWN:
+    case NAVDIR_RIGHT:
       return accessible::Direction::Next;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -200,10 +208,12 @@ HRESULT AccessibleClient::accNavigate(LONG direction, VARIANT start, VARIANT* en
   if (!end) return E_POINTER;
   end->vt = VT_EMPTY;
   if (!host_) return kGone;
+  const std::optional<accessible::Direction> way = DirectionOf(direction);
+  if (!way) return E_INVALIDARG;
   const Tree tree = host_->DescribeMenu();
   const long from = IdIn(start);
   if (!tree.Find(from)) return E_INVALIDARG;
-  return SetId(end, tree.Navigate(from, DirectionOf(direction)));
+  return SetId(end, tree.Navigate(from, *way));
 }
 
 HRESULT AccessibleClient::accHitTest(LONG x, LONG y, VARIANT* child) {

@@ -1,12 +1,15 @@
 // A system library loaded at run time rather than imported, so that its cost
-// is paid when it is first needed, not at start-up. Freed with its owner.
+// is paid when it is first needed, not at start-up; from the system folder
+// only. Freed with its owner.
 #pragma once
 
 #include <windows.h>
 
+#include "platform/win32/SystemLibrary.h"
+
 class LoadedLibrary {
 public:
-  explicit LoadedLibrary(const wchar_t* name) : module_(LoadLibraryW(name)) {}
+  explicit LoadedLibrary(const wchar_t* name) : module_(LoadSystemLibrary(name)) {}
   ~LoadedLibrary() {
     if (module_) FreeLibrary(module_);
   }

@@ -43,6 +43,13 @@ OwnedBitmap ScaledSkin(HBITMAP skin, SIZE size, int dpi) {
   return scaled;
 }
 
+// The window is never moved, resized or maximized: the system menu (Alt+Space,
+// the task bar's window menu) keeps Restore, Minimize and Close only.
+void TrimSystemMenu(HWND window) {
+  if (HMENU menu = GetSystemMenu(window, FALSE))
+    for (UINT command : {SC_MOVE, SC_SIZE, SC_MAXIMIZE}) DeleteMenu(menu, command, MF_BYCOMMAND);
+}
+
 // The rectangles of a region, when it has no more than a few.
 struct RegionRects {
   RGNDATAHEADER header;
@@ -75,6 +82,7 @@ const MainWindow::Route MainWindow::kRoutes[] = {
     {WM_GETOBJECT, &MainWindow::OnGetObject},
     {kActivateItem, &MainWindow::OnActivateItem},
     {WM_TIMER, &MainWindow::OnTimer},
+    {WM_SYSCOMMAND, &MainWindow::OnSysCommand},
     {WM_CLOSE, &MainWindow::OnClose},
     {WM_DESTROY, &MainWindow::OnDestroy},
     {WM_NCDESTROY, &MainWindow::OnNcDestroy},
@@ -113,6 +121,7 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const 
                   frame.bottom - frame.top, nullptr, nullptr, instance, this);
   if (!window_) throw Failure(L"La fen\u00eatre principale n'a pas pu \u00eatre cr\u00e9\u00e9e");
   SetLayeredWindowAttributes(window_, ToColorRef(colors::Lime), 0, LWA_COLORKEY);
+  TrimSystemMenu(window_);
 
   for (Control* child : form.Children()) child->SetObserver(this);
   form.tmrRunProgram.SetObserver(this);
@@ -358,11 +367,19 @@ void MainWindow::TimerChanged(bool enabled, unsigned intervalMs) {
     KillTimer(window_, kRunProgramTimer);
 }
 
-// --- timer, closing
+// --- timer, system menu, closing
 
 LRESULT MainWindow::OnTimer(WPARAM wParam, LPARAM) {
   if (wParam == kRunProgramTimer) Call([&] { form_.tmrRunProgramTimer(); });
   return 0;
+}
+
+// What the system menu no longer offers may still be posted by another
+// program (or the keyboard's move and size modes asked for): refused.
+LRESULT MainWindow::OnSysCommand(WPARAM wParam, LPARAM lParam) {
+  const WPARAM command = wParam & 0xFFF0;  // the low four bits are the system's own
+  if (command == SC_MOVE || command == SC_SIZE || command == SC_MAXIMIZE) return 0;
+  return DefWindowProcW(window_, WM_SYSCOMMAND, wParam, lParam);
 }
 
 LRESULT MainWindow::OnClose(WPARAM, LPARAM) {

@@ -68,10 +68,11 @@ private:
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-  // MainWindow.cpp: painting, the controls' changes, timer, closing.
+  // MainWindow.cpp: painting, the controls' changes, timer, system menu, closing.
   LRESULT OnPaint(WPARAM, LPARAM);
   LRESULT OnEraseBackground(WPARAM, LPARAM);
   LRESULT OnTimer(WPARAM, LPARAM);
+  LRESULT OnSysCommand(WPARAM, LPARAM);
   LRESULT OnClose(WPARAM, LPARAM);
   LRESULT OnDestroy(WPARAM, LPARAM);
   LRESULT OnNcDestroy(WPARAM, LPARAM);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/FileHandles.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32StartedProcess.h"
 
 std::wstring Win32Operations::ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
@@ -105,7 +106,7 @@ std::optional<std::wstring> Win32Operations::Get(const std::wstring& name) {
 bool Win32Operations::LoadShell() {
   if (!shellTried_) {
     shellTried_ = true;
-    if (HMODULE shell = ::LoadLibraryW(L"shell32.dll")) {
+    if (HMODULE shell = LoadSystemLibrary(L"shell32.dll")) {
       shellExecute_ = reinterpret_cast<decltype(&::ShellExecuteW)>(
           reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW")));
       shellExecuteEx_ = reinterpret_cast<decltype(&::ShellExecuteExW)>(

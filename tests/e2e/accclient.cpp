@@ -5,7 +5,8 @@
 //   accclient hit X Y [EXE]         accHitTest at a screen point
 //   accclient do ID [EXE]           accDoDefaultAction on child ID
 //   accclient focus [EXE]           get_accFocus
-//   accclient navigate ID DIR [EXE] accNavigate from ID (0: the client); DIR first|last|next|previous
+//   accclient navigate ID DIR [EXE] accNavigate from ID (0: the client); DIR up|down|left|right|next|previous|
+//                                   first|last (child), or a direction's number
 //   accclient events MS [EXE]       the object events the launcher raises during MS milliseconds, as a
 //                                   screen reader hears them (SetWinEventHook, out of context); prints
 //                                   {"ready":true} once listening
@@ -115,10 +116,16 @@ int Focus(IAccessible* object) {
 }
 
 int Navigate(IAccessible* object, long id, const std::wstring& direction) {
-  const LONG dir = direction == L"first"      ? NAVDIR_FIRSTCHILD
-                   : direction == L"last"     ? NAVDIR_LASTCHILD
-                   : direction == L"previous" ? NAVDIR_PREVIOUS
-                                              : NAVDIR_NEXT;
+  static const struct {
+    const wchar_t* name;
+    LONG value;
+  } kDirections[] = {{L"up", NAVDIR_UP},         {L"down", NAVDIR_DOWN},         {L"left", NAVDIR_LEFT},
+                     {L"right", NAVDIR_RIGHT},   {L"next", NAVDIR_NEXT},         {L"previous", NAVDIR_PREVIOUS},
+                     {L"first", NAVDIR_FIRSTCHILD}, {L"last", NAVDIR_LASTCHILD}};
+  // Any other word is taken as the direction's number, to ask for one that does not exist.
+  LONG dir = _wtol(direction.c_str());
+  for (const auto& known : kDirections)
+    if (direction == known.name) dir = known.value;
   VARIANT answer;
   VariantInit(&answer);
   const HRESULT hr = object->accNavigate(dir, Child(id), &answer);

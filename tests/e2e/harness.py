@@ -43,12 +43,13 @@ EXIT_NO_SCRIPT_FOLDER = 5
 EXIT_SCRIPT_NOT_WRITTEN = 6
 EXIT_SHELL_REFUSED = 7
 EXIT_UNREADABLE = 8
+EXIT_FAILURE = 9
 EXIT_OPENS_MENU = 10
 
 # Command line of the test module: where the built programs and the template
 # prefix are. Filled by main().
-CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, accclient=None, template=None, package=None,
-                            checker=None, native_checker=None, keep=False)
+CONFIG = argparse.Namespace(launcher=None, probe=None, winspy=None, accclient=None, planted=None, inspector=None,
+                            template=None, package=None, checker=None, native_checker=None, keep=False)
 
 
 class HarnessError(AssertionError):
@@ -497,6 +498,17 @@ class Session:
         objects = [json.loads(line) for line in result.stdout.decode("utf-8").splitlines() if line.strip()]
         return result.returncode, objects
 
+    def system_menu(self):
+        """The launcher's system menu as its process holds it: a list of items (id, text, separator, grayed),
+        read inside that process by the inspector DLL (copied into the prefix: it is loaded by its path there)."""
+        inspector = r"C:\harness\inspector.dll"
+        if not self.exists(inspector):
+            self.copy_in(CONFIG.inspector, inspector)
+        code, objs = self.winspy("system-menu", inspector)
+        if code != 0 or not objs or not objs[0]["found"]:
+            raise HarnessError(f"the launcher's system menu could not be read: {objs!r}")
+        return objs[0]["items"]
+
     def main_window(self, timeout=20, visible=True):
         """The launcher's main window (winspy main-rect), once shown."""
         def found():
@@ -612,6 +624,15 @@ class Session:
             args.append("/reg:64")
         self.run(args, check=True)
 
+    def stand_in(self, face, for_face="Trebuchet MS"):
+        """Later processes of the prefix draw for_face in face (a font substitute); None removes the
+        substitute, and the system's own choice stands in again."""
+        key = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes"
+        if face is None:
+            self.run(["reg", "delete", key, "/v", for_face, "/f", "/reg:64"])
+        else:
+            self.reg_add(key, for_face, face, view64=True)
+
     def register_extension(self, ext, progid, command):
         """ShellExecute "Open" on *ext runs command (HKCR: overrides under HKCU are ignored by Wine)."""
         self.reg_add("HKCR\\" + ext, None, progid)
@@ -691,13 +712,17 @@ def main():
     parser.add_argument("--probe", required=True)
     parser.add_argument("--winspy", required=True)
     parser.add_argument("--accclient", help="the oleacc client (the screen-reader tests)")
+    parser.add_argument("--planted", help="a DLL that records its loading (PLANTED_RECORD), to plant under a "
+                                          "system library's name")
+    parser.add_argument("--inspector", help="the DLL winspy's hook loads into the launcher to read its system menu")
     parser.add_argument("--template", required=True)
     parser.add_argument("--package", help="the release zip (the package test only)")
     parser.add_argument("--checker", help="launcher-check.exe")
     parser.add_argument("--native-checker", help="launcher-check built for this machine, when there is one")
     parser.add_argument("--keep", action="store_true", help="keep the cloned prefix for a look afterwards")
     options, rest = parser.parse_known_args()
-    for name in ("launcher", "probe", "winspy", "accclient", "template", "package", "checker", "native_checker"):
+    for name in ("launcher", "probe", "winspy", "accclient", "planted", "inspector", "template", "package", "checker",
+                 "native_checker"):
         value = getattr(options, name)
         setattr(CONFIG, name, os.path.abspath(value) if value else None)
     CONFIG.keep = options.keep

@@ -1,9 +1,10 @@
 """The menu as a screen reader sees it, through oleacc from another process:
 the client object and its children (names with the "&" resolved, roles,
-states, descriptions, shortcuts, default actions, places), hit tests, the
-keyboard's focus and the pointer's hot row, the default action launching a
-row exactly as a click does, and a launched row read as traversed. oleacc is
-loaded by the launcher only when the first question comes."""
+states, descriptions, shortcuts, default actions, places), hit tests,
+navigation in the eight directions, the keyboard's focus and the pointer's
+hot row, the default action launching a row exactly as a click does, and a
+launched row read as traversed. oleacc is loaded by the launcher only when
+the first question comes."""
 
 import os
 import sys
@@ -23,6 +24,7 @@ ROW_TOPS = [288, 378, 468]  # three entries: a step of 90
 
 ROLE_CLIENT, ROLE_STATIC_TEXT, ROLE_PUSH_BUTTON = 0x0A, 0x29, 0x2B
 FOCUSED, READ_ONLY, HOT_TRACKED, TRAVERSED, FOCUSABLE = 0x4, 0x40, 0x80, 0x800000, 0x100000
+E_INVALIDARG = -2147024809  # 0x80070057 as a signed HRESULT
 
 
 class ScreenReader(h.MenuSteps):
@@ -95,6 +97,18 @@ class ScreenReader(h.MenuSteps):
         self.assertEqual(self.ask("focus")[0]["id"], 0, "the client itself has the focus again")
         self.assertEqual(self.ask("navigate", "0", "first")[0]["id"], 1)
         self.assertEqual(self.ask("navigate", "2", "next")[0]["id"], 3)
+
+    def test_4b_navigation_in_the_eight_directions(self):
+        # The title, the three rows, "R\u00e9duire" and "Fermer" stand in one column for a reader.
+        for start, direction, expected in [("3", "up", 2), ("3", "down", 4), ("3", "left", 2), ("3", "right", 4),
+                                           ("3", "next", 4), ("3", "previous", 2), ("3", "first", None),
+                                           ("3", "last", None), ("0", "first", 1), ("0", "last", 6),
+                                           ("1", "up", None), ("6", "down", None)]:
+            with self.subTest(start=start, direction=direction):
+                self.assertEqual(self.ask("navigate", start, direction), [{"id": expected, "hr": 0 if expected else 1}])
+        for direction in ("0", "9"):
+            with self.subTest(direction=direction):
+                self.assertEqual(SESSION.accclient("navigate", "3", direction), (3, [{"id": None, "hr": E_INVALIDARG}]))
 
     def test_5_the_default_action_launches_as_a_click_does(self):
         listening = SESSION.listen_events(3000)

@@ -151,6 +151,16 @@ class Additions(unittest.TestCase):
         # A folder where the script should go: creating the file is refused.
         os.makedirs(s.host_path(r"C:\six\launcher.bat"), exist_ok=True)
         s.write_file(MENU + r"\notice.pelorinsans", b"no application opens this\r\n")
+        # A launcher.exe whose built-in artwork is damaged (the magic of the packed picture it carries
+        # overwritten): the window cannot be made.
+        with open(h.CONFIG.launcher, "rb") as f:
+            program = f.read()
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "skin.z"), "rb") as f:
+            packed = f.read(64)
+        self.assertEqual(program.count(packed), 1)
+        at = program.index(packed)
+        s.launcher_folder(r"C:\abime")
+        s.write_file(r"C:\abime\launcher.exe", program[:at] + b"XXXX" + program[at + 4:])
         no_temp = {"TEMP": None, "TMP": None}
         cases = [
             # (name, launcher folder, Action, Windows environment, message (caption, text, icon) or None,
@@ -168,6 +178,8 @@ class Additions(unittest.TestCase):
             ("parameters unreadable", MENU, "probe.exe /prix=5€", {},
              ("Erreur", "Les paramètres [/prix=5€] contiennent des caractères que l'invite de commandes ne peut "
                         "pas lire. Lancez le programme directement.", "error"), False, h.EXIT_UNREADABLE),
+            ("no window", r"C:\abime", "probe.exe /neuf", {},
+             ("Pelorin - Menu", "L'image de la fen\u00eatre est introuvable.", "error"), False, h.EXIT_FAILURE),
         ]
         for name, folder, action, windows_env, message, stays_open, code in cases:
             with self.subTest(case=name):

@@ -11,7 +11,9 @@ or a browser on a real machine.
 
 The caption widths the checker measures are the ones the window draws: a
 caption that fits at rest but not under the pointer is drawn whole at rest,
-as wide as measured, and clipped at both ends of its row when pointed at."""
+as wide as measured, and clipped at both ends of its row when pointed at.
+Such a caption is found by the checker's own measure, whatever face stands
+in for Trebuchet MS: the machine's, and one registered for the prefix."""
 
 import re
 
@@ -27,9 +29,16 @@ import harness as h  # noqa: E402
 
 SESSION = None
 FOLDER = r"C:\diff"
-# 64 characters: a little narrower than the row at rest with the fonts of Wine's prefix
-# (DejaVu Sans standing in for Trebuchet MS), wider under the pointer.
-WIDE_CAPTION = "Installer la suite bureautique complète avec tous ses modules op"
+# Wider than a row in any face: its prefixes are measured until one fits at rest and not under the pointer.
+LONG_CAPTION = ("Installer la suite bureautique complète avec tous ses modules optionnels, les pilotes du poste "
+                "de travail et les polices de caractères de l'entreprise")
+# Faces to stand in for Trebuchet MS: the machine's own choice (None), and one registered for the prefix from
+# fonts-dejavu-core, which tools/install-deps.sh installs. (Its fixed-pitch face has the same advance at 12
+# and 13 points, so no caption fits at rest and not under the pointer.)
+STAND_INS = [None, "DejaVu Serif"]
+ROW_WIDTH = 601
+CAPTION_FINDING = re.compile(r"Titre \"([^\"]+)\" (?:fits at rest \((\d+) pixels\) but is (\d+) pixels wide under the "
+                             r"pointer|is (\d+) pixels wide in ).*\(measured with ([^,)]+)")
 PROGRAM_FILES = r"C:\Program Files\Pelorin Diff"
 HANDLER = r"C:\handler\probe.exe"
 
@@ -189,16 +198,74 @@ class Differential(unittest.TestCase):
                     self.assertEqual(sorted(e["code"] for e in native["errors"]),
                                      sorted(e["code"] for e in entry["errors"]))
 
+    def caption_verdicts(self, captions):
+        """launcher-check's verdict on each caption (ten at most) as a row: ("fits" | "hot" | "rest", the width
+        at rest and under the pointer as far as told, the face measured with)."""
+        s = SESSION
+        s.write_file(FOLDER + r"\captions.ini", h.ini_bytes(h.menu_ini(
+            [{"Titre": caption, "Action": "probe.exe"} for caption in captions])))
+        report = self.check(h.CONFIG.checker, "captions.ini")
+        verdicts = []
+        for entry in report["entries"][:len(captions)]:
+            found = [CAPTION_FINDING.search(w["message"]) for w in entry["warnings"] if w["code"] == "caption-too-wide"]
+            if not found:
+                verdicts.append(("fits", None, None, None))
+                continue
+            self.assertIsNotNone(found[0], entry["warnings"])
+            _, rest_fits, hot, rest_too_wide, face = found[0].groups()
+            if rest_fits:
+                verdicts.append(("hot", int(rest_fits), int(hot), face))
+            else:
+                verdicts.append(("rest", int(rest_too_wide), None, face))
+        return verdicts
+
+    def caption_too_wide_when_pointed_at(self):
+        """(caption, width at rest, face): a prefix of LONG_CAPTION that fits its row at rest and not under the
+        pointer, as launcher-check measures it; of those, the one with the most pixels to spare on both sides
+        (from the row's edges at rest, past them under the pointer). Ten prefix lengths a round, spread between
+        the longest that fits under the pointer and the shortest too wide at rest. None when the face draws
+        no such prefix (a face of fixed pitch whose 12 and 13 points have the same advance)."""
+        fits, too_wide = 1, len(LONG_CAPTION)
+        for _ in range(8):
+            lengths = sorted({round(fits + (too_wide - fits) * i / 9) for i in range(10)})
+            captions = [LONG_CAPTION[:n].rstrip() for n in lengths]
+            verdicts = self.caption_verdicts(captions)
+            hot = [(min(ROW_WIDTH - rest, wide - ROW_WIDTH), caption, rest, face)
+                   for caption, (kind, rest, wide, face) in zip(captions, verdicts) if kind == "hot"]
+            if len(hot) >= 3 or (hot and too_wide - fits <= 9):
+                _, caption, rest, face = max(hot)
+                return caption, rest, face
+            if too_wide - fits <= 9:
+                return None  # every length between was measured
+            fits = max([n for n, verdict in zip(lengths, verdicts) if verdict[0] == "fits"], default=fits)
+            too_wide = min([n for n, verdict in zip(lengths, verdicts) if verdict[0] == "rest"], default=too_wide)
+        self.fail(f"the search for a prefix of {LONG_CAPTION!r} did not end")
+
     def test_a_caption_is_as_wide_as_measured(self):
         s = SESSION
+        try:
+            for face in STAND_INS:
+                with self.subTest(stand_in=face or "the machine's own"):
+                    if face:
+                        s.stand_in(face)
+                    self.check_caption_as_measured(face)
+        finally:
+            s.stand_in(None)
+
+    def check_caption_as_measured(self, face):
+        s = SESSION
+        found = self.caption_too_wide_when_pointed_at()
+        if found is None and face is None:
+            self.skipTest("the machine's stand-in for Trebuchet MS is as wide at 12 as at 13 points")
+        self.assertIsNotNone(found, f"no prefix of {LONG_CAPTION!r} fits at rest and not under the pointer")
+        caption, at_rest, measured = found
+        if face:
+            # Wine names a registered substitute by the face asked for.
+            self.assertIn(measured, (face, "Trebuchet MS"), "the registered face does not stand in")
+        which = face or "the machine's own"
+        print(f"differential: {which} (measured with {measured}): {caption!r}, {at_rest} pixels wide at rest")
         s.write_file(FOLDER + r"\caption.ini", h.ini_bytes(h.menu_ini(
-            [{"Titre": WIDE_CAPTION, "Action": r"setup\setup.exe /S"}, {"Titre": "Court", "Action": "probe.exe"}])))
-        result = s.run([h.CONFIG.checker, FOLDER + r"\caption.ini"], timeout=60)
-        report = result.stdout.decode("utf-8")
-        found = re.search(r"warning \[caption-too-wide\]: Titre \"[^\"]+\" fits at rest \((\d+) pixels\) but is "
-                          r"(\d+) pixels wide under the pointer.*\(measured with ", report)
-        self.assertIsNotNone(found, report)
-        at_rest = int(found.group(1))
+            [{"Titre": caption, "Action": r"setup\setup.exe /S"}, {"Titre": "Court", "Action": "probe.exe"}])))
 
         def ink(image, colour_test):
             """(first, last) column of row 1 holding the text's pixels, in client x."""
@@ -214,8 +281,9 @@ class Differential(unittest.TestCase):
             # The text and its smoothing into the panel: bluish and darker than the panel (the screen
             # behind a window not drawn yet is black).
             dark = lambda c: c[2] >= 100 and sum(c) < sum(h.PANEL) - 60
+            shot = "caption-rest-" + (face or "own").replace(" ", "-")
             image = s.wait_screen(lambda im: im.pixel(x0 + 40, y0 + 258) == h.PANEL and ink(im, dark) is not None, 10,
-                                  what="row 1 drawn", save_as="caption-rest")
+                                  what="row 1 drawn", save_as=shot)
             first, last = ink(image, dark)
             # DrawText's width holds the letters' side bearings, the pixels do not.
             self.assertLessEqual(abs((last - first + 1) - at_rest), 4, (first, last, at_rest))
@@ -223,14 +291,13 @@ class Differential(unittest.TestCase):
             s.move(x0 + 324, y0 + 299)
             light = lambda c: c != h.PANEL and sum(c) > sum(h.PANEL) + 60
             image = s.wait_screen(lambda im: (ink(im, light) or (99, 0))[0] <= 26, 10, what="row 1 under the pointer",
-                                  save_as="caption-hot")
+                                  save_as=shot.replace("rest", "hot"))
             first, last = ink(image, light)
             self.assertGreaterEqual(last, 622, "clipped at the right end as well")
             self.assertEqual(s.winspy("close")[0], 0)
             self.assertEqual(run.wait(15), h.EXIT_OK, run.log())
         finally:
             run.stop()
-
 
 if __name__ == "__main__":
     h.main()

@@ -2,7 +2,9 @@
 Enter, the arrow keys, the underlined letters (alone and with Alt), letters
 shared by several rows, the focus rectangle and the highlighted look on the
 screen and their end at a pointer move over the background, Enter on
-"Fermer", Alt+F4. Keys go to the window X has focused (xdotool windowfocus)."""
+"Fermer", Alt+F4, and Alt+Space's system menu, which offers no way to move,
+size or maximize the window. Keys go to the window X has focused (xdotool
+windowfocus)."""
 
 import os
 import sys
@@ -130,6 +132,78 @@ class AltF4(unittest.TestCase):
         s.main_window(timeout=30)
         s.keys("alt+F4")
         self.assertEqual(run.wait(10), h.EXIT_OK, run.log())
+
+
+# The system menu's commands (WM_SYSCOMMAND).
+SC_SIZE, SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE, SC_RESTORE = 0xF000, 0xF010, 0xF020, 0xF030, 0xF060, 0xF120
+WINDOW_COMMANDS = {SC_SIZE, SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE, SC_RESTORE}
+# Wine's menu in the harness's C locale is English: "&Move" is Move's letter. Once a command is gone, its
+# letter is refused and the first Left closes the menu, so the keys that follow go to the window, which
+# has no hot row for Enter to activate.
+MOVE_BY_KEYS = ["m", "Left", "Left", "Left", "Return"]
+
+
+class SystemMenu(unittest.TestCase):
+    """Alt+Space opens the system menu, as on any window; the menu does not move, size or maximize the
+    window, nor does the command when another program (the task bar's window menu) posts it."""
+
+    def popup_shown(self):
+        code, windows = SESSION.winspy("list")
+        return code == 0 and any(w["class"] == "#32768" for w in windows)
+
+    def close_popup(self):
+        while self.popup_shown():
+            SESSION.keys("Escape")
+            h.wait_for(lambda: not self.popup_shown(), 5, interval=0.1, what="the system menu to close")
+
+    def assert_in_place(self, rect, what):
+        window = SESSION.main_window(timeout=10)
+        self.assertEqual(window["rect"], rect, f"the window moved or changed size after {what}")
+
+    def test_the_window_stays_where_it_is(self):
+        s = SESSION
+        record = r"C:\records\system-menu.jsonl"
+        s.launcher_folder(r"C:\fixe", ini=h.menu_ini(ENTRIES[:2], title="Menu fixe"))
+        run = s.start_launcher(r"C:\fixe", env={"PROBE_RECORD": record})
+        try:
+            rect = s.main_window(timeout=30)["rect"]
+            items = s.system_menu()
+            commands = [item["id"] for item in items if not item["separator"]]
+            self.assertEqual([c for c in commands if c in WINDOW_COMMANDS], [SC_RESTORE, SC_MINIMIZE, SC_CLOSE],
+                             items)
+
+            s.keys("alt+space")
+            h.wait_for(self.popup_shown, 10, interval=0.1, what="the system menu")
+            s.keys(*MOVE_BY_KEYS)
+            self.close_popup()
+            self.assert_in_place(rect, "Alt+Space " + " ".join(MOVE_BY_KEYS))
+
+            for command, name in [(SC_MOVE, "SC_MOVE"), (SC_SIZE, "SC_SIZE"), (SC_SIZE + 8, "SC_SIZE from a corner"),
+                                  (SC_MAXIMIZE, "SC_MAXIMIZE")]:
+                with self.subTest(posted=name):
+                    self.assertEqual(s.winspy("syscommand", str(command))[0], 0)
+                    # The keyboard's move and size modes take the arrows and Enter.
+                    s.keys("Left", "Left", "Left", "Return")
+                    self.close_popup()
+                    self.assert_in_place(rect, f"{name} and the arrows")
+            self.assertEqual(s.records(record), [], "a key meant for the move launched a row")
+
+            # What stays: Minimize and Close, by their letters in the menu.
+            letters = {item["id"]: item["text"][item["text"].index("&") + 1].lower() for item in items
+                       if "&" in item["text"]}
+            s.keys("alt+space")
+            h.wait_for(self.popup_shown, 10, interval=0.1, what="the system menu")
+            s.keys(letters[SC_MINIMIZE])
+            h.wait_for(lambda: (lambda w: w and w[0]["iconic"])(s.winspy("main-rect")[1]), 10, interval=0.1,
+                       what="the window to be minimised")
+            self.assertEqual(s.winspy("restore")[0], 0)
+            self.assert_in_place(rect, "minimising and restoring")
+            s.keys("alt+space")
+            h.wait_for(self.popup_shown, 10, interval=0.1, what="the system menu")
+            s.keys(letters[SC_CLOSE])
+            self.assertEqual(run.wait(10), h.EXIT_OK, run.log())
+        finally:
+            run.clean_up()
 
 
 def setUpModule():

@@ -1,10 +1,11 @@
 """Menus opened from rows, in the same window: a click shows the other menu
 (its rows launch the probe with their own parameters), "Retour", Backspace
-and Alt+Left come back (the first menu's rows launch again), launched marks
-are kept per menu (read from the pixels), a missing menu file is told in a
-message box and changes nothing, Menu wins over Action, screen readers hear
-of the change, and argument 2 on an entry that opens a menu ends with exit
-code 10 with nothing started."""
+and Alt+Left come back (the first menu's rows launch again; by the keyboard,
+onto the row that opened the menu), launched marks are kept per menu (read
+from the pixels), a missing menu file is told in a message box and changes
+nothing, Menu wins over Action, screen readers hear of the change, and
+argument 2 on an entry that opens a menu ends with exit code 10 with nothing
+started."""
 
 import os
 import sys
@@ -168,6 +169,22 @@ class SubMenus(h.MenuSteps):
         self.move_over_background()
         image = self.wait_looks(START_TOPS, ["blue", "red", "blue", "blue"], "11-missing")
         self.assertEqual(self.count(image, BACK_BUTTON, h.PANEL), 25 * 24)
+
+    def test_5b_back_by_keyboard_lands_on_the_row_that_opened_the_menu(self):
+        # Row 4, not the first, opens outils.ini.
+        SESSION.keys("End", "Return")
+        self.wait_names(["Outils", "Outils", "Un outil", "Retour", "R\u00e9duire", "Fermer"])
+        self.wait_looks([288], ["hot"], "12-outils-by-keyboard")
+        SESSION.keys("BackSpace")
+        self.wait_names(["D\u00e9marrage", "D\u00e9marrage", "Pilotes", "Installer", "Absent", "Outils",
+                         "R\u00e9duire", "Fermer"])
+        image = self.wait_looks(START_TOPS, ["blue", "red", "blue", "hot"], "13-back-on-row-4")
+        self.assertGreaterEqual(self.count(image, (24, START_TOPS[3], 601, 22), FOCUS), 20, "no focus rectangle")
+        self.assertEqual(self.ask("focus")[0]["id"], 5)
+        SESSION.keys("Escape")
+        self.move_over_background()
+        self.wait_looks(START_TOPS, ["blue", "red", "blue", "blue"], "14-at-rest")
+        self.assertNotIn(["/jamais"], self.launched())
 
     def test_6_menu_wins_over_action_and_a_reader_hears_the_change(self):
         listening = SESSION.listen_events(3000)

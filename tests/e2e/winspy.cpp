@@ -6,10 +6,12 @@
 //   winspy main-rect [EXE]         the launcher's main window (process image EXE, default launcher.exe)
 //   winspy restore [EXE]           restores that window from the task bar
 //   winspy close [EXE]             asks that window to close (WM_CLOSE)
+//   winspy syscommand CODE [EXE]   posts WM_SYSCOMMAND CODE (0x... or decimal) to that window
 //   winspy gui-resources PID|EXE   GDI and USER objects and handles of a process
 //   winspy memory PID|EXE          working set and private bytes of a process
-//   winspy modules PID|EXE         the DLLs a process has loaded (lower-case base names)
+//   winspy modules PID|EXE         the DLLs a process has loaded (lower-case base names, and their paths)
 //   winspy tips [EXE]              the shown tool tips of that process, with their texts
+//   winspy system-menu DLL [EXE]   the system menu of that window, read by the inspector DLL (a Windows path)
 // Exit code 0 when the thing asked for was found, 1 when not, 2 on misuse.
 #include <windows.h>
 #include <psapi.h>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "InspectMessage.h"
 #include "JsonText.h"
 #include "LauncherWindow.h"
 
@@ -129,11 +132,53 @@ int Restore(const std::wstring& exe) {
   return 0;
 }
 
+// WM_SYSCOMMAND as another program (the task bar's window menu) may post it.
+int SysCommand(const std::wstring& code, const std::wstring& exe) {
+  HWND window = MainWindow(exe);
+  if (!window) return 1;
+  const WPARAM command = std::wcstoul(code.c_str(), nullptr, 0);
+  PostMessageW(window, WM_SYSCOMMAND, command, 0);
+  Print("{\"posted\":" + std::to_string(command) + "}");
+  return 0;
+}
+
 int Close(const std::wstring& exe) {
   HWND window = MainWindow(exe);
   if (!window) return 1;
   PostMessageW(window, WM_CLOSE, 0, 0);
   Print("{\"closed\":" + Handle(window) + "}");
+  return 0;
+}
+
+// The launcher's system menu, read inside its process by the inspector DLL
+// (Windows keeps a menu in the process that owns it): a hook on the window's
+// thread loads the DLL there, a posted message has it write the items.
+int SystemMenu(const std::wstring& dll, const std::wstring& exe) {
+  HWND window = MainWindow(exe);
+  if (!window) return 1;
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  const std::wstring answer = dll + L".json";
+  DeleteFileW(answer.c_str());
+  HMODULE module = LoadLibraryW(dll.c_str());
+  const auto hook = module ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(module, "InspectHook")))
+                           : nullptr;
+  HHOOK installed = hook ? SetWindowsHookExW(WH_GETMESSAGE, hook, module, thread) : nullptr;
+  if (!installed) return 1;
+  PostMessageW(window, RegisterWindowMessageW(kInspectMessage), 0, 0);
+  std::string text;
+  for (int tries = 0; tries < 200 && text.empty(); ++tries) {
+    Sleep(50);
+    HANDLE file = CreateFileW(answer.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) continue;
+    char buffer[8192];
+    DWORD got = 0;
+    if (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0 && buffer[got - 1] == '\n')
+      text.assign(buffer, got - 1);
+    CloseHandle(file);
+  }
+  UnhookWindowsHookEx(installed);
+  if (text.empty()) return 1;
+  Print(text);
   return 0;
 }
 
@@ -194,17 +239,23 @@ int Modules(const std::wstring& who) {
   HMODULE modules[512];
   DWORD bytes = 0;
   const BOOL listed = EnumProcessModules(process, modules, sizeof modules, &bytes);
-  std::string names;
+  std::string names, paths;
   for (DWORD i = 0; listed && i < bytes / sizeof(HMODULE) && i < 512; ++i) {
-    wchar_t name[MAX_PATH] = {};
+    wchar_t name[MAX_PATH] = {}, path[MAX_PATH * 2] = {};
     if (!GetModuleBaseNameW(process, modules[i], name, MAX_PATH)) continue;
+    GetModuleFileNameExW(process, modules[i], path, MAX_PATH * 2);
     CharLowerW(name);
-    if (!names.empty()) names += ",";
+    CharLowerW(path);
+    if (!names.empty()) {
+      names += ",";
+      paths += ",";
+    }
     names += Json(name);
+    paths += Json(path);
   }
   CloseHandle(process);
   if (!listed) return 1;
-  Print("{\"pid\":" + std::to_string(pid) + ",\"modules\":[" + names + "]}");
+  Print("{\"pid\":" + std::to_string(pid) + ",\"modules\":[" + names + "],\"paths\":[" + paths + "]}");
   return 0;
 }
 
@@ -246,6 +297,8 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"memory") return Memory(arg);
   if (command == L"modules") return Modules(arg);
   if (command == L"tips") return Tips(arg);
+  if (command == L"syscommand" && argc >= 3) return SysCommand(argv[2], argc >= 4 ? argv[3] : L"launcher.exe");
+  if (command == L"system-menu" && argc >= 3) return SystemMenu(argv[2], argc >= 4 ? argv[3] : L"launcher.exe");
   Print("{\"error\":\"unknown command\"}");
   return 2;
 }

@@ -132,6 +132,61 @@ TEST_F(AccessibleClientTest, AnswersFromTheHostsTree) {
   EXPECT_EQ(object->get_accName(empty, &text), E_INVALIDARG) << "only VT_I4 names a child";
 }
 
+TEST_F(AccessibleClientTest, NavigatesInTheEightDirectionsAndRefusesAnyOther) {
+  ASSERT_TRUE(libraries.Loaded());
+  ComPtr<AccessibleClient> object = AccessibleClient::Create(libraries, host);
+  constexpr long kNone = -1;  // S_FALSE and VT_EMPTY
+  const struct {
+    long from;
+    LONG direction;
+    const char* name;
+    long to;
+  } cases[] = {
+      // From the second row (child 3): the items stand in one column, the tool button last.
+      {3, NAVDIR_UP, "up", 2},
+      {3, NAVDIR_DOWN, "down", 4},
+      {3, NAVDIR_LEFT, "left", 2},
+      {3, NAVDIR_RIGHT, "right", 4},
+      {3, NAVDIR_NEXT, "next", 4},
+      {3, NAVDIR_PREVIOUS, "previous", 2},
+      {3, NAVDIR_FIRSTCHILD, "first child", kNone},  // a simple element has no children
+      {3, NAVDIR_LASTCHILD, "last child", kNone},
+      // From the client: its children; its siblings are the window's to tell.
+      {CHILDID_SELF, NAVDIR_FIRSTCHILD, "first child", 1},
+      {CHILDID_SELF, NAVDIR_LASTCHILD, "last child", 4},
+      {CHILDID_SELF, NAVDIR_DOWN, "down", kNone},
+      {CHILDID_SELF, NAVDIR_NEXT, "next", kNone},
+      // At the ends.
+      {1, NAVDIR_UP, "up", kNone},
+      {1, NAVDIR_PREVIOUS, "previous", kNone},
+      {4, NAVDIR_DOWN, "down", kNone},
+      {4, NAVDIR_RIGHT, "right", kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(c.from));
+    VARIANT end{};
+    end.vt = VT_BOOL;
+    const HRESULT hr = object->accNavigate(c.direction, Child(c.from), &end);
+    if (c.to == kNone) {
+      EXPECT_EQ(hr, S_FALSE);
+      EXPECT_EQ(end.vt, VT_EMPTY);
+    } else {
+      EXPECT_EQ(hr, S_OK);
+      EXPECT_EQ(end.vt, VT_I4);
+      EXPECT_EQ(end.lVal, c.to);
+    }
+  }
+  // No such direction (NAVDIR_MIN is 0, NAVDIR_MAX 9), nor such a start.
+  for (const LONG direction : {LONG{0}, LONG{9}, LONG{-1}, LONG{0x100}}) {
+    VARIANT end{};
+    end.vt = VT_BOOL;
+    EXPECT_EQ(object->accNavigate(direction, Child(3), &end), E_INVALIDARG) << direction;
+    EXPECT_EQ(end.vt, VT_EMPTY) << direction;
+  }
+  VARIANT end{};
+  EXPECT_EQ(object->accNavigate(NAVDIR_NEXT, Child(5), &end), E_INVALIDARG);
+}
+
 TEST_F(AccessibleClientTest, TheDefaultActionIsLeftToTheHostForRowsAndButtonsOnly) {
   ASSERT_TRUE(libraries.Loaded());
   ComPtr<AccessibleClient> object = AccessibleClient::Create(libraries, host);
