@@ -536,8 +536,11 @@ def main():
     sombre = draw_skin(SOMBRE)
     check_no_green_fringe(sombre)
     write("sombre.bmp", bmp_bytes(sombre), EXAMPLE_SKINS)
-    write("glyphs_off.bmp", bmp_bytes(glyph_strip(OFF_INK, OFF_PAPER)))
-    write("glyphs_on.bmp", bmp_bytes(glyph_strip(ON_INK, ON_PAPER)))
+    # The strips as pictures, and packed as the artwork is, which launcher.exe embeds.
+    for name, ink, paper in (("glyphs_off", OFF_INK, OFF_PAPER), ("glyphs_on", ON_INK, ON_PAPER)):
+        strip = bmp_bytes(glyph_strip(ink, paper))
+        write(name + ".bmp", strip)
+        write(name + ".z", packed_skin(strip))
     write("launcher.ico", icon_bytes())
 
 
