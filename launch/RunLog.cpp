@@ -11,10 +11,10 @@ std::wstring LogLine(const LocalTime& t, std::wstring event) {
     time[at[i]] = static_cast<wchar_t>(L'0' + fields[i] / 10 % 10);
     time[at[i] + 1] = static_cast<wchar_t>(L'0' + fields[i] % 10);
   }
-  return text::Fill(L"%1 %2\r\n", {time, event});
+  return text::Fill("%1 %2\r\n", {time, event});
 }
 
-void RunLog::Write(std::wstring_view pattern, std::initializer_list<text::TextPart> parts) {
+void RunLog::Write(std::string_view pattern, std::initializer_list<text::TextPart> parts) {
   if (!wanted_) return;
   // A log was asked for but has no place (no TEMP, no TMP).
   if (path_.empty() || files_.AppendText(path_, LogLine(clock_.Now(), text::Fill(pattern, parts))) != 0)

@@ -14,7 +14,7 @@ public:
   RunLog(IFileSystem& files, IClock& clock, bool wanted, std::wstring path)
       : files_(files), clock_(clock), wanted_(wanted), path_(std::move(path)) {}
 
-  void Write(std::wstring_view pattern, std::initializer_list<text::TextPart> parts) override;
+  void Write(std::string_view pattern, std::initializer_list<text::TextPart> parts) override;
   // A line could not be written (the file's folder is missing or read-only,
   // the disk is full, or `path` is empty: no folder could hold the log).
   bool Failed() const override { return failed_; }

@@ -51,7 +51,7 @@ LaunchResult ThroughShell(Services& services, const wchar_t* verb, const std::ws
 }  // namespace
 
 std::wstring DirectCommandLine(const std::wstring& target, const std::wstring& parameters) {
-  return text::Fill(parameters.empty() ? L"\"%1\"" : L"\"%1\" %2", {target, parameters});
+  return text::Fill(parameters.empty() ? "\"%1\"" : "\"%1\" %2", {target, parameters});
 }
 
 LaunchResult StartAndWait(Services& services, const ResolvedLaunch& launch) {

@@ -137,14 +137,14 @@ public:
   virtual ~IEventLog() = default;
   // The event is `pattern` filled with `parts` (text::Fill): nothing is
   // made when there is no log.
-  virtual void Write(std::wstring_view pattern, std::initializer_list<text::TextPart> parts) = 0;
+  virtual void Write(std::string_view pattern, std::initializer_list<text::TextPart> parts) = 0;
   // An event could not be written.
   virtual bool Failed() const = 0;
 };
 
 class NoEventLog final : public IEventLog {
 public:
-  void Write(std::wstring_view, std::initializer_list<text::TextPart>) override {}
+  void Write(std::string_view, std::initializer_list<text::TextPart>) override {}
   bool Failed() const override { return false; }
 };
 

@@ -71,15 +71,15 @@ TextPart::TextPart(std::uint32_t number) {
   text_ = std::wstring_view(at, static_cast<std::size_t>(digits_ + 12 - at));
 }
 
-std::wstring Fill(std::wstring_view pattern, std::initializer_list<TextPart> parts) {
+std::wstring Fill(std::string_view pattern, std::initializer_list<TextPart> parts) {
   std::wstring out;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const std::size_t part = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - L'1') : parts.size();
+    const std::size_t part = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : parts.size();
     if (pattern[i] == L'%' && part < parts.size()) {
       out += parts.begin()[part].View();
       ++i;
     } else {
-      out += pattern[i];
+      out += static_cast<wchar_t>(static_cast<unsigned char>(pattern[i]));
     }
   }
   return out;

@@ -47,9 +47,11 @@ private:
   std::wstring_view text_;
 };
 
-// `pattern` with each "%1" to "%9" replaced by that part. Messages are made
-// this way, in one out-of-line call each: "+" on strings is expanded where
-// it is written, and the program must stay small.
-std::wstring Fill(std::wstring_view pattern, std::initializer_list<TextPart> parts);
+// `pattern`, Latin-1 text (each byte the character of that code), with each
+// "%1" to "%9" replaced by that part. Messages are made this way, in one
+// out-of-line call each, from narrow patterns: "+" on strings is expanded
+// where it is written, wide text takes twice the room, and the program must
+// stay small.
+std::wstring Fill(std::string_view pattern, std::initializer_list<TextPart> parts);
 
 } // namespace text

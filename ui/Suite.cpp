@@ -11,7 +11,7 @@
 
 namespace {
 
-const wchar_t* ProblemText(menu::SuiteFault fault) {
+const char* ProblemText(menu::SuiteFault fault) {
   switch (fault) {
     case menu::SuiteFault::NamesItself: return texts::kSuiteNamesItself;
     case menu::SuiteFault::OpensMenu: return texts::kSuiteNamesMenu;
@@ -33,7 +33,7 @@ Label* TfMain::RowOfEntry(int entry) {
 void TfMain::AskStop(bool close) {
   if (!busy_) return;
   // Asked once: a second request only adds the closing.
-  if (stopAfterCurrent_ || services_.messages.Ask(texts::kStopAfterCurrent)) {
+  if (stopAfterCurrent_ || services_.messages.Ask(text::Fill(texts::kStopAfterCurrent, {}))) {
     stopAfterCurrent_ = true;
     closeAfter_ = closeAfter_ || close;
   }
@@ -85,7 +85,7 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
     const int n = *items[step].entry;
     const std::wstring caption = ini.ReadString(menu::EntrySection(n), menu::kTitle, L"");
     lTitre.SetCaption(text::Fill(texts::kSuiteProgress, {step + 1, steps, caption}));
-    services_.log.Write(lTitre.Caption(), {});
+    services_.log.Write("%1", {lTitre.Caption()});
     Label* row = RowOfEntry(n);
     if (row) HighlightRow(*row);
 

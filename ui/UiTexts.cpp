@@ -2,18 +2,18 @@
 
 namespace texts {
 
-const wchar_t kSwitchRefused[] =
-    L"L'option [%1] n'est pas reconnue. Apr\u00e8s le num\u00e9ro de l'entr\u00e9e viennent /wait, /quiet et "
-    L"/log=FICHIER.";
-const wchar_t kStopAfterCurrent[] = L"Arr\u00eater apr\u00e8s le programme en cours ?";
-const wchar_t kSuiteProgress[] = L"Installation %1 sur %2 : %3";
+const char kSwitchRefused[] =
+    "L'option [%1] n'est pas reconnue. Apr\xe8s le num\xe9ro de l'entr\xe9" "e viennent /wait, /quiet et "
+    "/log=FICHIER.";
+const char kStopAfterCurrent[] = "Arr\xeater apr\xe8s le programme en cours ?";
+const char kSuiteProgress[] = "Installation %1 sur %2 : %3";
 
-const wchar_t kLogRunStarts[] = L"Ligne de commande : %1 ; configuration [%2]";
-const wchar_t kLogConfigurationMissing[] = L"Le fichier de configuration [%1] n'existe pas";
-const wchar_t kLogEntry[] = L"Entr\u00e9e %1 [%2], %3 : [%4]";
-const wchar_t kLogSuite[] = L"Suite de l'entr\u00e9e %1 : %2";
-const wchar_t kLogSuiteStopped[] = L"Suite arr\u00eat\u00e9e par l'utilisateur apr\u00e8s l'entr\u00e9e %1";
-const wchar_t kLogProgramsCode[] = L"Code de sortie %1 (celui du programme)";
-const wchar_t kLogLaunchersCode[] = L"Code de sortie %1 (celui du lanceur)";
+const char kLogRunStarts[] = "Ligne de commande : %1 ; configuration [%2]";
+const char kLogConfigurationMissing[] = "Le fichier de configuration [%1] n'existe pas";
+const char kLogEntry[] = "Entr\xe9" "e %1 [%2], %3 : [%4]";
+const char kLogSuite[] = "Suite de l'entr\xe9" "e %1 : %2";
+const char kLogSuiteStopped[] = "Suite arr\xeat\xe9" "e par l'utilisateur apr\xe8s l'entr\xe9" "e %1";
+const char kLogProgramsCode[] = "Code de sortie %1 (celui du programme)";
+const char kLogLaunchersCode[] = "Code de sortie %1 (celui du lanceur)";
 
 }  // namespace texts

@@ -224,7 +224,7 @@ public:
   }
   LocalTime Now() override { return now; }
   std::uint64_t Milliseconds() override { return milliseconds; }
-  void Write(std::wstring_view pattern, std::initializer_list<text::TextPart> parts) override {
+  void Write(std::string_view pattern, std::initializer_list<text::TextPart> parts) override {
     logLines.push_back(text::Fill(pattern, parts));
   }
   bool Failed() const override { return logFailed; }

@@ -289,8 +289,8 @@ TEST(RunLogFile, LinesWithTheLocalTimeAMarkOnANewFileAppendedNeverTruncated) {
   platform.now = LocalTime{2024, 5, 3, 9, 7, 1};
   RunLog log(platform, platform, true, L"C:\\logs\\poste.log");
   platform.appended[L"C:\\logs\\poste.log"] = L"\xFEFF" L"2024-05-02 18:00:00 an earlier run\r\n";
-  log.Write(L"Processus %1 lanc\u00e9", {1234u});
-  log.Write(L"Message : %1", {L"deux\r\nlignes"});
+  log.Write("Processus %1 lanc\xe9", {1234u});
+  log.Write("Message : %1", {L"deux\r\nlignes"});
   EXPECT_EQ(platform.appended[L"C:\\logs\\poste.log"],
             L"\xFEFF" L"2024-05-02 18:00:00 an earlier run\r\n"
             L"2024-05-03 09:07:01 Processus 1234 lanc\u00e9\r\n"
@@ -298,17 +298,17 @@ TEST(RunLogFile, LinesWithTheLocalTimeAMarkOnANewFileAppendedNeverTruncated) {
   EXPECT_FALSE(log.Failed());
 
   RunLog fresh(platform, platform, true, L"C:\\logs\\new.log");
-  fresh.Write(L"x", {});
+  fresh.Write("x", {});
   EXPECT_EQ(platform.appended[L"C:\\logs\\new.log"], L"\xFEFF" L"2024-05-03 09:07:01 x\r\n");
 
   platform.appendError = 5;
-  fresh.Write(L"y", {});
+  fresh.Write("y", {});
   EXPECT_TRUE(fresh.Failed());
   RunLog nowhere(platform, platform, true, L"");
-  nowhere.Write(L"z", {});
+  nowhere.Write("z", {});
   EXPECT_TRUE(nowhere.Failed()) << "a log wanted with no folder to hold it";
   RunLog none(platform, platform, false, L"");
-  none.Write(L"z", {});
+  none.Write("z", {});
   EXPECT_FALSE(none.Failed());
 }
 
