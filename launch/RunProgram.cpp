@@ -68,5 +68,7 @@ LaunchResult RunProgramAndWait(Services& services, const std::wstring& command, 
     services.log.Write(texts::kLogWebAddress, {});
     return {OpenThroughShell(services, launch->target, launch->parameters, launch->workingFolder), 0, launch->target};
   }
-  return StartAndWait(services, *launch);
+  LaunchResult result = StartAndWait(services, *launch);
+  result.target = launch->target;
+  return result;
 }

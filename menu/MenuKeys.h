@@ -39,7 +39,7 @@ inline constexpr int kDefaultCount = 0;
 
 // Entry N lives in section "Programme_N", N in decimal without leading zeros.
 inline constexpr const wchar_t* kEntryPrefix = L"Programme_";
-std::wstring EntrySection(long long number);
+inline std::wstring EntrySection(long long number) { return kEntryPrefix + text::Decimal(number); }
 
 // The menu has this many rows; entries past it have none.
 inline constexpr int kRows = 10;

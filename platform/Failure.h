@@ -13,6 +13,8 @@ public:
   explicit Failure(std::wstring message) : message_(std::move(message)) {}
   const char* what() const noexcept override { return "launcher failure"; }
   const std::wstring& Message() const { return message_; }
+  // An input/output failure (InOutFailure), told apart without RTTI.
+  virtual bool InOut() const { return false; }
 
 private:
   std::wstring message_;
@@ -23,6 +25,7 @@ class InOutFailure : public Failure {
 public:
   InOutFailure(std::uint32_t code, std::wstring message) : Failure(std::move(message)), code_(code) {}
   std::uint32_t Code() const { return code_; }
+  bool InOut() const override { return true; }
 
 private:
   std::uint32_t code_;

@@ -29,15 +29,12 @@ std::optional<LaunchResult> TfMain::ActivateRow(Label& sender, bool wait) {
     OpenMenu(subMenu, sender);
     return std::nullopt;
   }
-  LaunchResult result;
-  if (const std::wstring suite = ini.ReadString(section, menu::kSuite, L""); !suite.empty()) {
-    result = RunSuite(ini, sender.EntryNumber(), suite);
-    // A suite refused starts nothing, and its row is not marked.
-    if (result.outcome == LaunchOutcome::SuiteRefused) return result;
-  } else {
-    result = LaunchEntry(ini, sender.EntryNumber(), sender.Caption(), wait);
-  }
-  if (uMain::LaunchedList) uMain::LaunchedList->Add(text::Decimal(sender.EntryNumber()));
+  const std::wstring suite = ini.ReadString(section, menu::kSuite, L"");
+  const LaunchResult result = suite.empty() ? LaunchEntry(ini, sender.EntryNumber(), sender.Caption(), wait)
+                                            : RunSuite(ini, sender.EntryNumber(), suite);
+  // A suite refused starts nothing, and its row is not marked.
+  if (uMain::LaunchedList && result.outcome != LaunchOutcome::SuiteRefused)
+    uMain::LaunchedList->Add(text::Decimal(sender.EntryNumber()));
   return result;
 }
 

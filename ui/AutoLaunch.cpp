@@ -34,12 +34,8 @@ void TfMain::tmrRunProgramTimer() {
     try {
       const std::optional<LaunchResult> result = ActivateRow(*row, switches_.wait);
       exitCode_ = result ? RunCodeFor(*result) : LauncherCode(ExitCode::OpensMenu);
-    } catch (const InOutFailure& failure) {
-      exitCode_ = LauncherCode(ExitCode::ScriptNotWritten);
-      if (!endsAfterFailure) throw;
-      services_.messages.ShowFailure(FailureText(failure.Message()));
     } catch (const Failure& failure) {
-      exitCode_ = LauncherCode(ExitCode::Failure);
+      exitCode_ = LauncherCode(failure.InOut() ? ExitCode::ScriptNotWritten : ExitCode::Failure);
       if (!endsAfterFailure) throw;
       services_.messages.ShowFailure(FailureText(failure.Message()));
     } catch (...) {

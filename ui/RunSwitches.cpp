@@ -1,6 +1,6 @@
 #include "ui/RunSwitches.h"
 
-#include "launch/ResolveEnvFolder.h"
+#include "launch/AddBackslash.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -40,8 +40,10 @@ LogPlace LogPlaceFor(const RunSwitches& switches, const std::wstring& modulePath
     place.path = IsAbsolute(switches.log) ? switches.log : paths::FolderPart(modulePath) + switches.log;
     return place;
   }
-  std::wstring folder = L"TEMP";
-  if (place.wanted && (ResolveEnvFolder(environment, folder) || ResolveEnvFolder(environment, folder = L"TMP")))
-    place.path = folder + paths::ChangeExtension(paths::NamePart(modulePath), L".log");
+  if (!place.wanted) return place;
+  std::optional<std::wstring> folder = environment.Get(L"TEMP");
+  if (!folder || folder->empty()) folder = environment.Get(L"TMP");
+  if (folder && !folder->empty())
+    place.path = AddBackslash(*folder) + paths::ChangeExtension(paths::NamePart(modulePath), L".log");
   return place;
 }

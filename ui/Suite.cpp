@@ -64,11 +64,9 @@ bool HasKey(const ProfileFile& ini, int entry, const wchar_t* key) {
 LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstring& suite) {
   const std::vector<menu::SuiteItem> items = menu::ReadSuite(suite);
   const int count = ini.ReadInteger(menu::kApplication, menu::kCount, menu::kDefaultCount);
-  std::vector<menu::SuiteMember> members;
-  for (const menu::SuiteItem& item : items) {
-    if (!menu::NamesEntry(item, count)) break;
-    members.push_back({HasKey(ini, *item.entry, menu::kMenu), HasKey(ini, *item.entry, menu::kSuite)});
-  }
+  std::vector<menu::SuiteMember> members(items.size());
+  for (std::size_t i = 0; i < items.size() && menu::NamesEntry(items[i], count); ++i)
+    members[i] = {HasKey(ini, *items[i].entry, menu::kMenu), HasKey(ini, *items[i].entry, menu::kSuite)};
   if (const menu::SuiteProblem problem = menu::FindSuiteProblem(entry, items, count, members)) {
     services_.messages.ShowError(text::Fill(ProblemText(problem.fault), {entry, problem.item->written}));
     return {LaunchOutcome::SuiteRefused, 0, {}};

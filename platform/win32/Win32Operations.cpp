@@ -73,16 +73,18 @@ std::uint32_t Win32Operations::AppendText(const std::wstring& path, std::wstring
   if (!file.Valid()) return ::GetLastError();
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.Get(), &size)) return ::GetLastError();
-  // The mark and the text in one write: U+FEFF is the mark's own character.
-  std::wstring marked = size.QuadPart == 0 ? std::wstring(1, L'\xFEFF') : std::wstring();
-  marked += text;
-  const int length = static_cast<int>(marked.size());
-  std::string bytes(static_cast<std::size_t>(length) * 3, '\0');
-  const int encoded = ::WideCharToMultiByte(CP_UTF8, 0, marked.data(), length, bytes.data(), length * 3, nullptr, nullptr);
+  // A new file begins with the mark, written with the text in one go.
+  const int mark = size.QuadPart == 0 ? 3 : 0;
+  const int length = static_cast<int>(text.size());
+  std::string bytes(static_cast<std::size_t>(length) * 3 + 3, '\xEF');
+  bytes[1] = '\xBB', bytes[2] = '\xBF';
+  const int encoded =
+      length ? ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data() + 3, length * 3, nullptr, nullptr) : 0;
   if (encoded <= 0 && length > 0) return ::GetLastError();
+  const auto total = static_cast<DWORD>(encoded + mark);
   DWORD written = 0;
-  if (!::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(encoded), &written, nullptr)) return ::GetLastError();
-  if (written != static_cast<DWORD>(encoded)) return ERROR_HANDLE_DISK_FULL;
+  if (!::WriteFile(file.Get(), bytes.data() + 3 - mark, total, &written, nullptr)) return ::GetLastError();
+  if (written != total) return ERROR_HANDLE_DISK_FULL;
   if (!file.Close()) return ::GetLastError();
   return 0;
 }

@@ -9,7 +9,7 @@ void Win32Messages::ShowWarning(const std::wstring& text) {
 }
 
 void Win32Messages::ShowFailure(const std::wstring& text) {
-  MessageBoxW(owner_, text.c_str(), failureCaption_.c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxW(owner_, text.c_str(), failureCaption_, MB_OK | MB_ICONERROR);
 }
 
 namespace {

@@ -12,7 +12,7 @@
 // caption of a failure's box (the application title).
 class Win32Messages final : public IMessages {
 public:
-  explicit Win32Messages(std::wstring failureCaption) : failureCaption_(std::move(failureCaption)) {}
+  explicit Win32Messages(const wchar_t* failureCaption) : failureCaption_(failureCaption) {}
   void SetOwner(HWND owner) { owner_ = owner; }
   void ShowError(const std::wstring& text) override;
   void ShowWarning(const std::wstring& text) override;
@@ -21,7 +21,7 @@ public:
 
 private:
   HWND owner_ = nullptr;
-  std::wstring failureCaption_;
+  const wchar_t* failureCaption_;
 };
 
 class Win32Application final : public IApplication {
