@@ -190,6 +190,29 @@ class Unattended(unittest.TestCase):
         self.assertIn(rf"Message : Le programme [{MENU}\deux.exe] s'est terminé avec le code 5.", log)
         self.assertIn("Code de sortie 5 (celui du programme)", log)
 
+    def test_escape_asks_and_oui_stops_the_suite_after_the_program_under_way(self):
+        s = SESSION
+        releases = [MENU + rf"\fini-stop-{n}" for n in (1, 2)]
+        entries = [
+            {"Titre": "Un", "Action": held("un.exe", releases[0])},
+            {"Titre": "Deux", "Action": held("deux.exe", releases[1])},
+            {"Titre": "Tout installer", "Suite": "1,2"},
+        ]
+        s.write_file(MENU + r"\start.ini", h.ini_bytes(h.menu_ini(entries, title="Poste neuf")))
+        run = s.start_launcher(MENU, ["start.ini", "3"], env=self.env)
+        s.wait_records(RECORD, 1)
+        s.keys("Escape")
+        dialog = s.wait_dialog(20)
+        self.assertIn("Arrêter après le programme en cours ?", dialog["texts"])
+        self.assertEqual(dialog["buttons"], ["&Oui", "&Non"])
+        code, _ = s.winspy("press-yes")
+        self.assertEqual(code, 0)
+        h.wait_for(lambda: not s.dialogs(), 10, what="the question to close")
+        self.assertTrue(run.running, "the program under way is not killed, nor waited for less")
+        s.write_file(releases[0], b"")
+        self.assertEqual(run.wait(30), 13, run.log())
+        self.assertEqual([(k, exe) for k, exe, _ in self.starts_and_ends()], [("started", "un.exe"), ("ended", "un.exe")])
+
     def count(self, image, x0, y0, top, colour):
         return image.count(x0 + 24, y0 + top, 601, 22, colour)
 
