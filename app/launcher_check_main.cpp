@@ -40,7 +40,11 @@ int wmain(int argc, wchar_t** argv) {
   // This system's variables stand for the target machine's, and are said to.
   Win32Operations environment;
   // Drive and network paths are this system's own: they are looked up as they are.
-  const CheckOutput result = RunCheck(args, probe, L'\\', CheckOptions{{}, true, &measure, &environment});
+  CheckOptions system{{}, true, &measure};
+  system.environment = &environment;
+  wchar_t drive[4] = {};
+  if (GetEnvironmentVariableW(L"SystemDrive", drive, 4) == 2 && drive[1] == L':') system.systemDrive = drive[0];
+  const CheckOutput result = RunCheck(args, probe, L'\\', system);
   Write(STD_OUTPUT_HANDLE, result.out);
   Write(STD_ERROR_HANDLE, result.err);
   return result.status;

@@ -10,9 +10,12 @@ namespace {
 
 const wchar_t kUsage[] =
     L"Usage: launcher-check [--json] [--strict] [--root DRIVE=FOLDER]... <menu folder | configuration file>\n"
+    L"       launcher-check [--json] [--strict] [--root DRIVE=FOLDER]... LAUNCHER-FOLDER CONFIGURATION\n"
     L"       launcher-check --version\n"
     L"Checks a menu before it is burnt: what the launcher will do with each entry, and the traps.\n"
     L"A folder means its start.ini; a file's folder is the launcher folder.\n"
+    L"LAUNCHER-FOLDER CONFIGURATION: the menu of \"launcher.exe CONFIGURATION\" in that folder, the name\n"
+    L"joined to the folder as the launcher joins its argument 1 (cdroot menus\\pilotes.ini).\n"
     L"  --json               one JSON document instead of the text report\n"
     L"  --strict             warnings count as errors\n"
     L"  --root D=FOLDER      drive D: of the machine that runs the menu is FOLDER here: paths on D:\n"
@@ -66,12 +69,22 @@ CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, w
       paths.push_back(arg);
     }
   }
-  if (paths.size() != 1 || paths[0].empty()) return Usage(L"give one menu folder or configuration file");
+  if (paths.empty() || paths.size() > 2 || paths[0].empty())
+    return Usage(L"give one menu folder or configuration file, or a launcher folder and a configuration name");
 
   // Full paths both, so that a menu given as "cdroot" lies under a root given as "D=cdroot".
-  for (DriveRoot& root : system.roots) root.folder = probe.FullPath(root.folder);
+  for (DriveRoot& root : system.roots) {
+    root.folder = probe.FullPath(root.folder);
+    // A root that is not there would only make every path on its drive missing.
+    if (!probe.IsFolder(root.folder))
+      return Usage(L"--root " + std::wstring(1, root.letter) + L"=" + root.folder + L": there is no such folder");
+  }
   const std::wstring menu = probe.FullPath(paths[0]);
-  const MenuLocation where = LocateMenu(menu, probe.IsFolder(menu), separator);
+  const bool isFolder = probe.IsFolder(menu);
+  if (paths.size() == 2 && !isFolder)
+    return Usage(menu + L" is not a folder: with two arguments, the first is the launcher folder");
+  const MenuLocation where =
+      paths.size() == 2 ? LocateMenuIn(menu, paths[1], separator) : LocateMenu(menu, isFolder, separator);
   const MenuTree tree = CheckMenuTree(probe, where.file, where.folder, system);
   return {tree.Passes(strict) ? 0 : 1, json ? ReportJson(tree, strict) : ReportText(tree, strict), L""};
 }

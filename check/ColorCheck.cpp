@@ -4,6 +4,7 @@
 
 #include "check/Quoted.h"
 #include "menu/MenuKeys.h"
+#include "menu/MenuLayout.h"
 
 namespace {
 
@@ -36,6 +37,25 @@ Color Background(const MenuReport& report, bool onTitle) {
   return colors::Panel;
 }
 
+// The tool buttons' glyphs at rest: grey on the skin's pixels (the hot ones
+// bring their own light square). On the built-in artwork they are faint on
+// purpose, and no choice of the admin's: only a skin's are judged.
+void CheckGlyphs(MenuReport& report) {
+  ColorReport c;
+  c.key = kGlyphsKey;
+  c.color = menu::kGlyphInk;
+  const bool onSkin = report.skin && report.skin->usable && report.skin->glyphBackground;
+  c.background = onSkin ? *report.skin->glyphBackground : colors::Panel;
+  c.contrast = ContrastRatio(c.color, c.background);
+  if (onSkin && c.contrast < kLeastContrast)
+    report.warnings.push_back({"colour-contrast", L"the tool bar's glyphs " + ColorText(c.color) + L" on " +
+                                                      ColorText(c.background) + L" of the skin behind them are " +
+                                                      ContrastText(c.contrast) + L", less than 3:1: hard to see; paint "
+                                                      L"the picture under the tool bar (535,184 to 610,208) darker "
+                                                      L"or lighter"});
+  report.glyphs = c;
+}
+
 }  // namespace
 
 std::wstring ColorText(Color color) {
@@ -65,8 +85,8 @@ void CheckColors(const ProfileText& profile, MenuReport& report) {
       c.configured = true;
     } else if (!value.empty()) {
       report.warnings.push_back({"colour-invalid", std::wstring(k.key) + L" " + Quoted(value) +
-                                                       L" is not a colour (R,G,B in decimal, or #RRGGBB): " + k.what +
-                                                       L" keep the built-in " + ColorText(k.builtIn)});
+                                                       L" is not a colour (R,G,B in decimal, or #RRGGBB): the built-in " +
+                                                       ColorText(k.builtIn) + L" is used for " + k.what});
     }
     c.background = Background(report, k.onTitle);
     c.contrast = ContrastRatio(c.color, c.background);
@@ -76,4 +96,5 @@ void CheckColors(const ProfileText& profile, MenuReport& report) {
                                                         ContrastText(c.contrast) + L", less than 3:1: hard to read"});
     report.colors.push_back(c);
   }
+  CheckGlyphs(report);
 }

@@ -5,10 +5,13 @@
 #include "check/MenuCheck.h"
 #include "platform/ProfileDecoder.h"
 
-// Fills report.colors; warns `colour-invalid` for a key that holds no
-// colour and `colour-contrast` for a configured colour below 3:1 against
-// what stands behind it. Runs after the skin was checked.
+// Fills report.colors and report.glyphs (under kGlyphsKey); warns `colour-invalid` for a key that holds no colour,
+// and `colour-contrast` for a configured colour, or the glyphs on a skin,
+// below 3:1 against what stands behind them. Runs after the skin was checked.
 void CheckColors(const ProfileText& profile, MenuReport& report);
+
+// The glyphs' place among the colours: no key of the file sets them.
+inline constexpr const wchar_t* kGlyphsKey = L"glyphs";
 
 // "#RRGGBB", as reports print a colour.
 std::wstring ColorText(Color color);

@@ -6,6 +6,8 @@
 #include "check/CaptionCheck.h"
 #include "check/ColorCheck.h"
 #include "check/CommandCheck.h"
+#include "check/DriveLetterCheck.h"
+#include "check/EncodingCheck.h"
 #include "check/Quoted.h"
 #include "check/SkinCheck.h"
 #include "launch/LaunchTexts.h"
@@ -40,6 +42,7 @@ std::set<std::int32_t> PresentEntries(const ProfileText& profile, std::int32_t c
 void CheckCount(const ProfileText& profile, MenuReport& report) {
   const std::wstring outcome = L": the menu shows its six design rows, and each opens [Programme_0]";
   const std::optional<std::wstring> raw = profile.Value(menu::kApplication, menu::kCount);
+  report.countWritten = raw;
   if (!raw || raw->empty()) {
     report.errors.push_back({"count-missing", L"NbProgs is missing from [Application]" + outcome});
     return;
@@ -143,8 +146,16 @@ void JudgeSuite(const ProfileText& profile, const std::wstring& suite, int count
                                                   L" are both set: the suite is run, the command is never started"});
 }
 
-EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileText& profile, int number,
-                       bool sectionPresent, int count, IEnvironment* environment) {
+// A value as the file writes it: with the pair of quotes the profile reader
+// drops (its blanks around dropped, and cut, as the reader does).
+std::wstring Written(const ProfileText& profile, const std::wstring& section, const wchar_t* key) {
+  const std::wstring value = profile.Value(section, key).value_or(L"");
+  const wchar_t quote = profile.DroppedQuote(section, key);
+  return quote ? quote + value + quote : value;
+}
+
+EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptions& options, const ProfileText& profile,
+                       int number, bool sectionPresent, int count) {
   EntryReport e;
   e.number = number;
   e.sectionPresent = sectionPresent;
@@ -154,14 +165,16 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileTex
   e.hint = profile.Value(section, menu::kHint).value_or(L"");
   e.action = profile.Value(section, menu::kAction).value_or(L"");
   e.action64 = profile.Value(section, menu::kAction64).value_or(L"");
+  e.actionWritten = Written(profile, section, menu::kAction);
+  e.action64Written = Written(profile, section, menu::kAction64);
   if (const std::wstring name = profile.Value(section, menu::kMenu).value_or(L""); !name.empty())
     e.menu = LinkTo(probe, paths, name);
 
   if (!sectionPresent) e.warnings.push_back({"no-section", L"there is no section [" + section + L"]"});
-  e.command32 = AnalyzeCommand(probe, paths, e.action, profile.DroppedDoubleQuotes(section, menu::kAction), environment);
+  e.command32 = AnalyzeCommand(probe, paths, e.action, profile.DroppedDoubleQuotes(section, menu::kAction), options.environment);
   e.command64 = e.action64.empty() ? e.command32
                                    : AnalyzeCommand(probe, paths, e.action64,
-                                                    profile.DroppedDoubleQuotes(section, menu::kAction64), environment);
+                                                    profile.DroppedDoubleQuotes(section, menu::kAction64), options.environment);
   // An entry without a row is never started: what its commands would do does not matter.
   if (!e.hasRow) {
     e.warnings.push_back({"no-row", L"entry " + std::to_wstring(number) +
@@ -182,6 +195,8 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const ProfileTex
   e.judged = true;
   JudgeCommand(e.command32, L"Action", !e.action64.empty(), paths, e);
   if (!e.action64.empty()) JudgeCommand(e.command64, L"Action64", false, paths, e);
+  JudgeDriveLetter(e.command32, L"Action", paths, options.systemDrive, e);
+  if (!e.action64.empty()) JudgeDriveLetter(e.command64, L"Action64", paths, options.systemDrive, e);
   return e;
 }
 
@@ -196,6 +211,17 @@ void CheckDuplicates(const ProfileText& profile, MenuReport& report) {
     else
       report.warnings.push_back({"duplicate-key", L"key " + d.key + L" of [" + d.section + L"]" + lines});
   }
+}
+
+// Notepad saves "start.ini" as "start.ini.txt" unless told otherwise, and
+// Explorer hides the ".txt": say so when that file is there.
+std::wstring TxtBeside(IFileProbe& probe, const std::wstring& file) {
+  const std::wstring txt = file + L".txt";
+  if (probe.Find(txt) != FoundKind::File) return L"";
+  const std::wstring name = txt.substr(txt.find_last_of(L"/\\:") + 1);
+  const std::wstring wanted = name.substr(0, name.size() - 4);
+  return L"; but " + Quoted(name) + L" is there beside it: the editor added \".txt\" to the name (Explorer hides it), "
+         L"rename it to " + Quoted(wanted);
 }
 
 }  // namespace
@@ -234,7 +260,8 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
 
   switch (probe.Find(file)) {
     case FoundKind::Nothing:
-      report.errors.push_back({"file-missing", L"the configuration file does not exist: the launcher ends at once"});
+      report.errors.push_back({"file-missing", L"the configuration file does not exist: the launcher ends at once" +
+                                                   TxtBeside(probe, file)});
       return report;
     case FoundKind::Folder:
       report.errors.push_back({"file-missing", L"the configuration file is a folder: the launcher ends at once"});
@@ -252,21 +279,21 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     return report;
   }
   report.read = true;
-  report.encoding = DetectProfileEncoding(*bytes);
-  report.highBytes = std::any_of(bytes->begin(), bytes->end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
-  if (report.encoding == ProfileEncoding::Utf8)
-    report.warnings.push_back({"encoding-guessed", L"no byte-order mark: read as UTF-8 because the file is valid "
-                                                   L"UTF-8; save it as UTF-8 with a byte-order mark to be sure"});
-  else if (report.encoding == ProfileEncoding::Ansi && report.highBytes)
-    report.warnings.push_back({"encoding-guessed", L"not UTF-8 and no byte-order mark: read as Windows-1252, the "
-                                                   L"launcher uses the ANSI code page of the machine that runs it"});
+  if (!CheckEncoding(*bytes, report)) {
+    // The launcher sees no key: the default title, the built-in colours.
+    report.title = menu::kDefaultTitle;
+    if (role == MenuRole::Start) CheckColors(ProfileText::Parse(L""), report);
+    return report;
+  }
 
   const ProfileText profile = ProfileText::Parse(DecodeProfileBytes(*bytes, report.encoding));
   CheckDuplicates(profile, report);
   report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(menu::kDefaultTitle);
   CheckCount(profile, report);
+  EstimatedTextMeasure estimate;
+  ITextMeasure& measure = options.measure ? *options.measure : estimate;
   if (role == MenuRole::Start) {
-    CheckSkin(probe, paths, profile, report);
+    CheckSkin(probe, paths, profile, PartsShown(profile, report.title, report.count), measure, report);
     CheckColors(profile, report);
   } else {
     CheckOpenedSkin(profile, report);
@@ -276,11 +303,9 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     const std::int32_t listed = std::min(*report.count, static_cast<std::int32_t>(kListedEntries));
     const std::set<std::int32_t> present = PresentEntries(profile, listed);
     for (std::int32_t n = 1; n <= listed; ++n)
-      report.entries.push_back(
-          CheckEntry(probe, paths, profile, n, present.count(n) != 0, *report.count, options.environment));
+      report.entries.push_back(CheckEntry(probe, paths, options, profile, n, present.count(n) != 0, *report.count));
   }
-  EstimatedTextMeasure estimate;
-  CheckCaptions(options.measure ? *options.measure : estimate, report);
+  CheckCaptions(measure, report);
   return report;
 }
 
@@ -293,4 +318,11 @@ MenuLocation LocateMenu(const std::wstring& argument, bool isFolder, wchar_t sep
   }
   const std::size_t last = argument.find_last_of(separators);
   return {argument, last == std::wstring::npos ? std::wstring() : argument.substr(0, last + 1)};
+}
+
+MenuLocation LocateMenuIn(const std::wstring& launcherFolder, const std::wstring& name, wchar_t separator) {
+  const MenuLocation folder = LocateMenu(launcherFolder, true, separator);
+  std::wstring file = folder.folder + menu::ConfigurationName(name);
+  if (separator == L'/') std::replace(file.begin() + static_cast<std::ptrdiff_t>(folder.folder.size()), file.end(), L'\\', L'/');
+  return {file, folder.folder};
 }

@@ -77,7 +77,8 @@ struct EntryReport {
   int number = 0;
   bool sectionPresent = false;
   bool hasRow = false;
-  std::wstring title, hint, action, action64;
+  std::wstring title, hint, action, action64;  // as the launcher reads them
+  std::wstring actionWritten, action64Written;  // as the file writes them
   std::optional<MenuLink> menu;  // the entry has a Menu: it opens that menu, it launches nothing
   std::wstring suite;            // the entry's Suite, as written: it runs those entries in turn
   bool judged = false;  // its commands were judged (it has a row, and no Menu)
@@ -90,9 +91,10 @@ struct SkinReport {
   std::wstring value;  // as written in the file
   bool usable = false;
   int width = 0, height = 0;
-  // The skin's commonest colour behind the title and behind the rows shown
-  // (for a usable skin).
-  std::optional<Color> titleBackground, rowBackground;
+  // The skin's commonest colour behind the title and behind the rows shown,
+  // and behind the glyph of the tool button where it reads worst (for a
+  // usable skin).
+  std::optional<Color> titleBackground, rowBackground, glyphBackground;
 };
 
 // One of the menu's text colours: the one in use, what stands behind it, and
@@ -117,10 +119,14 @@ struct MenuReport {
   bool read = false;    // false: the file is missing or unreadable, nothing else is known
   ProfileEncoding encoding = ProfileEncoding::Ansi;
   bool highBytes = false;  // the file holds bytes above 127
+  // UTF-16 without a byte-order mark: the launcher reads nothing of it.
+  bool utf16WithoutMark = false;
   std::wstring title;
-  std::optional<std::int32_t> count;  // NbProgs when it is a valid integer
+  std::optional<std::wstring> countWritten;  // NbProgs as written; nothing when the key is missing
+  std::optional<std::int32_t> count;         // NbProgs when it is a valid integer
   std::optional<SkinReport> skin;
   std::vector<ColorReport> colors;  // title, row, highlighted row, launched row
+  std::optional<ColorReport> glyphs;  // the tool bar's glyphs at rest, which no key sets
   std::vector<EntryReport> entries;  // 1 .. min(count, kListedEntries)
   std::vector<Finding> warnings, errors;
 
@@ -136,6 +142,7 @@ struct CheckOptions {
   std::vector<DriveRoot> roots;  // --root
   bool drivePaths = false;       // drive and network paths are looked up as they are (Windows)
   ITextMeasure* measure = nullptr;  // the labels' font; the estimate when there is none
+  wchar_t systemDrive = L'C';       // the Windows drive, whose letter does not change
   // This machine's environment variables (Windows); without them a command
   // that uses one is read as written and judged only when it names a file so.
   IEnvironment* environment = nullptr;
@@ -161,3 +168,7 @@ struct MenuLocation {
   std::wstring file, folder;
 };
 MenuLocation LocateMenu(const std::wstring& argument, bool isFolder, wchar_t separator);
+// The menu the launcher in `launcherFolder` shows for argument 1 `name`:
+// the name joined to the folder as plain text (start.ini when it is empty),
+// its "\" read as the system's separator.
+MenuLocation LocateMenuIn(const std::wstring& launcherFolder, const std::wstring& name, wchar_t separator);

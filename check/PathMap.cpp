@@ -18,12 +18,27 @@ std::wstring WindowsSeparators(std::wstring path) {
   return path;
 }
 
+// The rest of a medium's path under `folder`, a folder of the checker's
+// system: with the separators of that system, which its folder ends in, so
+// that a Linux path does not mix "/" and "\".
+std::wstring Under(const std::wstring& folder, std::wstring rest) {
+  if (!folder.empty() && folder.back() == L'/')
+    for (wchar_t& c : rest)
+      if (c == L'\\') c = L'/';
+  return folder + rest;
+}
+
 }  // namespace
 
 bool IsAbsolutePath(const std::wstring& path) { return HasDriveLetter(path) || (!path.empty() && IsSeparator(path[0])); }
 
 PathMap::PathMap(std::vector<DriveRoot> roots, bool drivePaths, std::wstring menuFolder)
-    : roots_(std::move(roots)), drivePaths_(drivePaths), menuFolder_(std::move(menuFolder)), launcherFolder_(menuFolder_) {
+    : roots_(std::move(roots)),
+      drivePaths_(drivePaths),
+      menuFolder_(std::move(menuFolder)),
+      // Without a root that holds it, the launcher folder of a Linux menu is
+      // named in the medium's own form, as the launcher joins paths to it.
+      launcherFolder_(WindowsSeparators(menuFolder_)) {
   for (const DriveRoot& root : roots_) {
     if (menuFolder_.rfind(root.folder, 0) != 0) continue;
     launcherFolder_ = std::wstring(1, root.letter) + L":\\" + WindowsSeparators(menuFolder_.substr(root.folder.size()));
@@ -39,12 +54,12 @@ const DriveRoot* PathMap::RootFor(wchar_t letter) const {
 
 Place PathMap::Locate(const std::wstring& path) const {
   if (!launcherFolder_.empty() && path.rfind(launcherFolder_, 0) == 0)
-    return {menuFolder_ + path.substr(launcherFolder_.size()), {}};
+    return {Under(menuFolder_, path.substr(launcherFolder_.size())), {}};
   if (HasDriveLetter(path)) {
     const std::wstring drive = path.substr(0, 2);
     if (path.size() < 3 || !IsSeparator(path[2]))
       return {std::nullopt, L"it is relative to the current folder of drive " + drive + L", which depends on the machine"};
-    if (const DriveRoot* root = RootFor(path[0])) return {root->folder + path.substr(3), {}};
+    if (const DriveRoot* root = RootFor(path[0])) return {Under(root->folder, path.substr(3)), {}};
     if (drivePaths_) return {path, {}};
     return {std::nullopt, L"drive " + drive + L" is not mapped here (give --root " + drive.substr(0, 1) + L"=FOLDER)"};
   }

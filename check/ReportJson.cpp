@@ -62,8 +62,8 @@ Json Entry(const EntryReport& e) {
   return {{"number", e.number},
           {"title", Text(e.title)},
           {"hint", Text(e.hint)},
-          {"action", Text(e.action)},
-          {"action64", Text(e.action64)},
+          {"action", Text(e.actionWritten)},
+          {"action64", Text(e.action64Written)},
           {"target32", Text(e.command32.target)},
           {"parameters32", Text(e.command32.parameters)},
           {"target64", Text(e.command64.target)},
@@ -89,6 +89,7 @@ Json Entry(const EntryReport& e) {
 
 Json Encoding(const MenuReport& r) {
   if (!r.read) return nullptr;
+  if (r.utf16WithoutMark) return "utf-16-no-bom";
   switch (r.encoding) {
     case ProfileEncoding::Utf16Bom: return "utf-16";
     case ProfileEncoding::Utf8Bom: return "utf-8-bom";
@@ -108,14 +109,19 @@ Json Skin(const MenuReport& r) {
   return skin;
 }
 
+Json Colour(const ColorReport& c) {
+  return {{"key", Text(c.key)},
+          {"colour", Text(ColorText(c.color))},
+          {"configured", c.configured},
+          {"background", Text(ColorText(c.background))},
+          {"contrast", std::round(c.contrast * 100) / 100}};
+}
+
+// The text colours, then the tool bar's glyphs.
 Json Colors(const MenuReport& r) {
   Json colors = Json::array();
-  for (const ColorReport& c : r.colors)
-    colors.push_back({{"key", Text(c.key)},
-                      {"colour", Text(ColorText(c.color))},
-                      {"configured", c.configured},
-                      {"background", Text(ColorText(c.background))},
-                      {"contrast", std::round(c.contrast * 100) / 100}});
+  for (const ColorReport& c : r.colors) colors.push_back(Colour(c));
+  if (r.glyphs) colors.push_back(Colour(*r.glyphs));
   return colors;
 }
 

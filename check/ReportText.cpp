@@ -9,6 +9,7 @@ namespace {
 std::wstring OrNone(const std::wstring& s) { return s.empty() ? L"(none)" : s; }
 
 std::wstring EncodingText(const MenuReport& r) {
+  if (r.utf16WithoutMark) return L"UTF-16 without byte-order mark: NOT READ by the launcher";
   switch (r.encoding) {
     case ProfileEncoding::Utf16Bom: return L"UTF-16 with byte-order mark";
     case ProfileEncoding::Utf8Bom: return L"UTF-8 with byte-order mark";
@@ -16,6 +17,14 @@ std::wstring EncodingText(const MenuReport& r) {
     case ProfileEncoding::Ansi: break;
   }
   return r.highBytes ? L"ANSI code page (Windows-1252 assumed)" : L"ANSI code page (ASCII only)";
+}
+
+// NbProgs: the number, or why there is none.
+std::wstring CountText(const MenuReport& r) {
+  if (r.count) return std::to_wstring(*r.count);
+  if (!r.countWritten) return L"(missing)";
+  if (r.countWritten->empty()) return L"(empty)";
+  return Quoted(*r.countWritten) + L" (not a number)";
 }
 
 std::wstring Method(const CommandReport& c) {
@@ -101,8 +110,9 @@ std::wstring EntryText(const EntryReport& e) {
   out += L"  Hint:      " + OrNone(e.hint) + L"\n";
   if (e.menu) out += L"  Menu:      " + e.menu->name + L"\n";
   if (!e.suite.empty() && !e.menu) out += L"  Suite:     " + e.suite + L" (these entries in turn, each waited for)\n";
-  out += L"  Action:    " + OrNone(e.action) + L"\n";
-  out += L"  Action64:  " + (e.action64.empty() ? std::wstring(L"(not set)") : e.action64) + L"\n";
+  // As written in the file; the lines below say what the launcher makes of it.
+  out += L"  Action:    " + OrNone(e.actionWritten) + L"\n";
+  out += L"  Action64:  " + (e.action64.empty() ? std::wstring(L"(not set)") : e.action64Written) + L"\n";
   if (!e.hasRow) {
     out += L"  (no row: never started)\n";
   } else if (e.menu) {
@@ -123,7 +133,7 @@ std::wstring MenuText(const MenuReport& r) {
   if (r.read) {
     out += L"Encoding:           " + EncodingText(r) + L"\n";
     out += L"Title:              " + r.title + L"\n";
-    out += L"Entries (NbProgs):  " + (r.count ? std::to_wstring(*r.count) : std::wstring(L"(not a number)")) + L"\n";
+    out += L"Entries (NbProgs):  " + CountText(r) + L"\n";
     if (r.role == MenuRole::Opened) {
       out += L"Skin:               (the starting menu's artwork and text colours)\n";
     } else if (r.skin) {
@@ -139,6 +149,9 @@ std::wstring MenuText(const MenuReport& r) {
     for (const ColorReport& c : r.colors)
       out += L"Colour:             " + c.key + L" " + ColorText(c.color) + (c.configured ? L"" : L" (built-in)") +
              L" on " + ColorText(c.background) + L", contrast " + ContrastText(c.contrast) + L"\n";
+    if (r.glyphs)
+      out += L"Colour:             tool bar glyphs " + ColorText(r.glyphs->color) + L" on " +
+             ColorText(r.glyphs->background) + L", contrast " + ContrastText(r.glyphs->contrast) + L"\n";
   }
   out += Findings(r.warnings, r.errors, L"");
   for (const EntryReport& e : r.entries) out += EntryText(e);

@@ -4,7 +4,9 @@
 #include <climits>
 #include <map>
 
+#include "check/LimeFringe.h"
 #include "check/Quoted.h"
+#include "check/SkinFit.h"
 #include "menu/MenuKeys.h"
 #include "menu/MenuLayout.h"
 #include "platform/BmpInfo.h"
@@ -13,34 +15,18 @@ namespace {
 
 std::wstring Size(int width, int height) { return std::to_wstring(width) + L" x " + std::to_wstring(height); }
 
-std::wstring Corners(const menu::Box& box) {
-  return std::to_wstring(box.left) + L"," + std::to_wstring(box.top) + L" to " + std::to_wstring(box.Right()) + L"," +
-         std::to_wstring(box.Bottom());
-}
-
-// The rows a menu of `count` entries shows, where they stand.
-std::vector<menu::Box> ShownRows(std::optional<std::int32_t> count) {
-  std::vector<menu::Box> boxes;
-  if (!count || *count <= 0) return boxes;
-  const int rows = std::min(*count, menu::kRows);
-  // Past ten entries the shown rows are spaced as for ten when they would pass the panel.
-  const int layout = *count >= menu::kRows && menu::RowsPassPanel(menu::RowTop(menu::kRows, *count)) ? menu::kRows : *count;
-  for (int n = 1; n <= rows; ++n)
-    boxes.push_back(menu::Box{menu::kRowLeft, menu::RowTop(n, layout), menu::kRowWidth, menu::kRowHeight});
-  return boxes;
-}
-
-// The parts of the fixed layout that stand outside a picture of this size;
-// the rows are the ones a menu of `count` entries shows.
-std::vector<std::wstring> OutsideParts(int width, int height, std::optional<std::int32_t> count) {
-  auto outside = [&](const menu::Box& box) { return box.Right() > width || box.Bottom() > height; };
-  std::vector<std::wstring> parts;
-  if (outside(menu::kTitleBox)) parts.push_back(L"the title (" + Corners(menu::kTitleBox) + L")");
-  if (outside(menu::kToolBarBox)) parts.push_back(L"the tool bar (" + Corners(menu::kToolBarBox) + L")");
-  const std::vector<menu::Box> rows = ShownRows(count);
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (outside(rows[i])) parts.push_back(L"row " + std::to_wstring(i + 1) + L" (" + Corners(rows[i]) + L")");
-  return parts;
+// What kind of bitmap a skin the launcher cannot use is.
+std::wstring KindOf(const BmpInfo& info) {
+  const std::wstring bits = std::to_wstring(info.bitsPerPixel) + L" bits per pixel";
+  switch (static_cast<BmpCompression>(info.compression)) {
+    case BmpCompression::Rgb: return L"has " + bits;
+    case BmpCompression::Rle8:
+    case BmpCompression::Rle4: return L"is RLE-compressed, with " + bits;
+    case BmpCompression::BitFields: return L"has " + bits + L" with colour masks (bit fields)";
+    case BmpCompression::Jpeg: return L"holds a JPEG picture";
+    case BmpCompression::Png: return L"holds a PNG picture";
+  }
+  return L"has " + bits + L" and compression " + std::to_wstring(info.compression);
 }
 
 // The colour most of the boxes' pixels have (every other pixel each way is
@@ -58,9 +44,37 @@ std::optional<Color> CommonestColor(std::string_view bytes, const BmpInfo& info,
                static_cast<std::uint8_t>(most->first)};
 }
 
+// What stands behind the glyphs: of the colours behind each button's glyph,
+// the one the grey glyph reads worst on.
+std::optional<Color> GlyphBackground(std::string_view bytes, const BmpInfo& info, const ShownParts& parts) {
+  std::optional<Color> worst;
+  for (const menu::Box& glyph : parts.GlyphBoxes()) {
+    const std::optional<Color> behind = CommonestColor(bytes, info, {glyph});
+    if (behind && (!worst || ContrastRatio(menu::kGlyphInk, *behind) < ContrastRatio(menu::kGlyphInk, *worst)))
+      worst = behind;
+  }
+  return worst;
+}
+
+std::wstring Corner(int x, int y) { return std::to_wstring(x) + L"," + std::to_wstring(y); }
+
+void CheckLimeFringe(const std::wstring& skin, std::string_view pixels, const BmpInfo& info, MenuReport& report) {
+  const LimeFringe fringe = FindLimeFringe(pixels, info);
+  if (fringe.pixels < kLeastFringe) return;
+  report.warnings.push_back(
+      {"lime-fringe", L"skin " + Quoted(skin) + L": " + std::to_wstring(fringe.pixels) + L" of the " +
+                          std::to_wstring(fringe.edge) + L" pixels along the transparent lime are blends of lime and "
+                          L"the picture's colours, between " + Corner(fringe.where.left, fringe.where.top) + L" and " +
+                          Corner(fringe.where.Right() - 1, fringe.where.Bottom() - 1) +
+                          L": the shape's edge was drawn anti-aliased, and a green fringe shows round the menu; draw "
+                          L"it without anti-aliasing, so that every pixel is either exactly lime or the picture's own "
+                          L"colour"});
+}
+
 }  // namespace
 
-void CheckSkin(IFileProbe& probe, const PathMap& paths, const ProfileText& profile, MenuReport& report) {
+void CheckSkin(IFileProbe& probe, const PathMap& paths, const ProfileText& profile, const ShownParts& parts,
+               ITextMeasure& measure, MenuReport& report) {
   const std::wstring value = profile.Value(menu::kApplication, menu::kSkin).value_or(L"");
   if (value.empty()) return;
   SkinReport skin;
@@ -89,9 +103,7 @@ void CheckSkin(IFileProbe& probe, const PathMap& paths, const ProfileText& profi
       case SkinVerdict::Usable: skin.usable = true; break;
       case SkinVerdict::NotBmp: warn("skin-not-bmp", L"is not a BMP file"); break;
       case SkinVerdict::NotUncompressed24Bit:
-        warn("skin-not-24-bit", L"is a " + std::to_wstring(info->bitsPerPixel) + L"-bit" +
-                                    (info->compression != 0 ? L" compressed" : L"") +
-                                    L" bitmap, not an uncompressed 24-bit one");
+        warn("skin-not-24-bit", KindOf(*info) + L", and only an uncompressed 24-bit bitmap can be used");
         break;
       case SkinVerdict::BadSize: warn("skin-bad-size", L"has no usable size (" + size + L")"); break;
       case SkinVerdict::TooBig:
@@ -104,15 +116,10 @@ void CheckSkin(IFileProbe& probe, const PathMap& paths, const ProfileText& profi
     const std::string_view pixels = *bytes;
     const BmpInfo info = *ReadBmpInfo(pixels);
     skin.titleBackground = CommonestColor(pixels, info, {menu::kTitleBox});
-    skin.rowBackground = CommonestColor(pixels, info, ShownRows(report.count));
-    const std::vector<std::wstring> parts = OutsideParts(skin.width, skin.height, report.count);
-    std::wstring list;
-    for (const std::wstring& part : parts) list += (list.empty() ? L"" : L", ") + part;
-    if (!parts.empty())
-      report.warnings.push_back({"skin-too-small", L"skin " + Quoted(value) + L" is " + Size(skin.width, skin.height) +
-                                                       L" pixels: the window takes its size, so " + list +
-                                                       (parts.size() == 1 ? L" stands" : L" stand") +
-                                                       L" outside the picture and cannot be seen"});
+    skin.rowBackground = CommonestColor(pixels, info, parts.RowBoxes());
+    skin.glyphBackground = GlyphBackground(pixels, info, parts);
+    CheckSkinFit(value, skin.width, skin.height, parts, measure, report);
+    CheckLimeFringe(value, pixels, info, report);
   }
   report.skin = skin;
 }

@@ -6,8 +6,8 @@ namespace menu {
 
 struct Box {
   int left = 0, top = 0, width = 0, height = 0;
-  int Right() const { return left + width; }
-  int Bottom() const { return top + height; }
+  constexpr int Right() const { return left + width; }
+  constexpr int Bottom() const { return top + height; }
   friend bool operator==(const Box&, const Box&) = default;
 };
 

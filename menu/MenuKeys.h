@@ -11,6 +11,12 @@ namespace menu {
 
 // The configuration file used when argument 1 is absent.
 inline constexpr const wchar_t* kDefaultFile = L"start.ini";
+// The configuration file's name for argument 1 of the launcher: the
+// argument unchanged (it is joined to the launcher folder as plain text),
+// or the default when it is empty.
+inline std::wstring ConfigurationName(const std::wstring& argument1) {
+  return argument1.empty() ? std::wstring(kDefaultFile) : argument1;
+}
 
 inline constexpr const wchar_t* kApplication = L"Application";
 inline constexpr const wchar_t* kTitle = L"Titre";  // in [Application] and in each entry
@@ -43,5 +49,8 @@ inline std::wstring EntrySection(long long number) { return kEntryPrefix + text:
 
 // The menu has this many rows; entries past it have none.
 inline constexpr int kRows = 10;
+
+// Row N's caption as the window is designed, until the configuration fills it.
+inline std::wstring DesignCaption(int n) { return L"programme n\u00b0" + text::Decimal(n); }
 
 }  // namespace menu

@@ -207,9 +207,9 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
     const std::wstring_view written = TrimBlanks(line.substr(equals + 1));
     const std::wstring_view value = StripQuotes(written);
     // The first of duplicate keys counts.
-    const bool doubleQuoted = value.size() != written.size() && written.front() == L'"';
-    const auto [where, added] = current->values.emplace(
-        FoldedName(key), StoredValue{std::wstring(value.substr(0, kValueLength)), number, doubleQuoted});
+    const wchar_t quote = value.size() != written.size() ? written.front() : L'\0';
+    const auto [where, added] =
+        current->values.emplace(FoldedName(key), StoredValue{std::wstring(value.substr(0, kValueLength)), number, quote});
     if (!added) profile.duplicates_.push_back(Duplicate{current->name, std::wstring(key), where->second.line, number});
   }
   return profile;
@@ -231,7 +231,7 @@ std::optional<std::wstring> ProfileText::Value(std::wstring_view section, std::w
 
 bool ProfileText::DroppedDoubleQuotes(std::wstring_view section, std::wstring_view key) const {
   const StoredValue* stored = Find(section, key);
-  return stored && stored->doubleQuoted;
+  return stored && stored->quote == L'"';
 }
 
 std::vector<std::wstring> ProfileText::Sections() const {

@@ -41,6 +41,13 @@ public:
   std::optional<std::wstring> Value(std::wstring_view section, std::wstring_view key) const;
   // True when the value stood in a pair of double quotes, which Value drops.
   bool DroppedDoubleQuotes(std::wstring_view section, std::wstring_view key) const;
+  // The quote of the pair around the value that Value drops ('"' or '\''),
+  // or 0. In the header: only launcher-check asks, and launcher.exe keeps
+  // every function of a file it links.
+  wchar_t DroppedQuote(std::wstring_view section, std::wstring_view key) const {
+    const StoredValue* stored = Find(section, key);
+    return stored ? stored->quote : L'\0';
+  }
   // Section names in file order, each once (first spelling).
   std::vector<std::wstring> Sections() const;
 
@@ -58,7 +65,7 @@ private:
   struct StoredValue {
     std::wstring text;
     int line = 0;
-    bool doubleQuoted = false;  // the pair around it was of double quotes
+    wchar_t quote = L'\0';  // the quote of the pair around it, which is dropped; 0 for none
   };
   struct Section {
     std::wstring name;

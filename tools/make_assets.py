@@ -268,7 +268,7 @@ SOMBRE = Theme(
     word_bottom=hex_colour(0xE39A55), word_shadow=hex_colour(0x090403), tagline=hex_colour(0xD9A06A),
     bezel_hi=hex_colour(0x9A5B32), bezel_lo=hex_colour(0x2A160C), bezel_lip=hex_colour(0xF0C08A),
     bezel_shadow=hex_colour(0x140904), badge_shadow=hex_colour(0x120804),
-    panel=hex_colour(0xCE8A4E), panel_frame=hex_colour(0x7A4424), tool_plate=hex_colour(0x5C321B))
+    panel=hex_colour(0xCE8A4E), panel_frame=hex_colour(0x7A4424), tool_plate=hex_colour(0x2E180C))
 
 
 def band_colour(x, y, theme):
@@ -294,12 +294,13 @@ def band_colour(x, y, theme):
 
 def panel_colour(px, py, theme):
     """The panel: one plain colour, with an optional frame along its edge and
-    a plate behind the tool bar (x 560..609, rows 184..207), both kept clear of
-    the title and the rows."""
+    a plate behind the tool bar (x 535..609 with "Retour", rows 184..207), dark
+    enough for the grey glyphs (3:1 at least), both kept clear of the title's
+    text and the rows."""
     if theme.panel_frame is None:
         return theme.panel
     e = -sd_round_rect(px, py, PANEL, PANEL_RADIUS)  # depth inside the panel
-    plate = sd_round_rect(px, py, (556.0, 181.0, 614.0, 211.0), 6.0)
+    plate = sd_round_rect(px, py, (531.0, 181.0, 614.0, 211.0), 6.0)
     if plate <= 0:
         return to_byte(mix(theme.tool_plate, theme.panel, coverage(-plate - 1.0)))
     return to_byte(mix(theme.panel, theme.panel_frame, coverage(abs(e - 2.5) - 1.0)))

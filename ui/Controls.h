@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menu/Box.h"
+#include "menu/MenuLayout.h"
 #include "platform/Color.h"
 
 using Rect = menu::Box;
@@ -123,8 +124,8 @@ struct ToolButton {
 // of `buttons` (which is also their Tab order).
 class ToolBar : public Control {
 public:
-  static constexpr int kButtonWidth = 25;
-  static constexpr int kButtonHeight = 24;
+  static constexpr int kButtonWidth = menu::kToolButtonWidth;
+  static constexpr int kButtonHeight = menu::kToolButtonHeight;
 
   ToolBar(std::wstring name, Rect bounds, Color background) : Control(std::move(name), ControlKind::ToolBar, bounds), background_(background) {}
   Color Background() const { return background_; }

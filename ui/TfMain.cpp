@@ -11,23 +11,6 @@ std::unique_ptr<LaunchedEntries> LaunchedList;
 
 namespace {
 
-struct DesignRow {
-  int top;
-  bool visible;
-};
-
-// Tops and visibility of lProg_1 .. lProg_10 as the window is designed.
-constexpr DesignRow kDesignRows[kRowCount] = {
-    {288, true}, {348, true}, {408, true}, {468, true}, {528, true},
-    {588, true}, {640, false}, {653, false}, {669, false}, {688, false},
-};
-
-// Argument 1, or the default name when it is absent.
-std::wstring ChosenConfigurationName(const CommandLine& args) {
-  const std::wstring arg1 = args.Argument(1);
-  return arg1.empty() ? std::wstring(menu::kDefaultFile) : arg1;
-}
-
 FontLook TitleFont() { return FontLook{menu::kLabelFace, true, menu::kTitleSizePt, colors::White}; }
 FontLook RowFont() { return FontLook{menu::kLabelFace, true, menu::kRowSizePt, colors::RowBlue}; }
 
@@ -42,7 +25,7 @@ TfMain::TfMain(Services& services, CommandLine args)
       ToolBar1(L"ToolBar1", menu::kToolBarBox, colors::Panel),
       services_(services),
       args_(std::move(args)),
-      configurationName_(ChosenConfigurationName(args_)),
+      configurationName_(menu::ConfigurationName(args_.Argument(1))),
       switches_(ReadRunSwitches(args_)) {
   ToolBar1.buttons = {kMinimizeButton, kCloseButton};
   children_ = {&ImStartup, &lTitre};
@@ -59,11 +42,11 @@ void TfMain::ResetRowsAfter(int filled) {
   for (int i = filled; i < kRowCount; ++i) {
     Label& row = *lProg[i];
     row.SetEntryNumber(0);
-    row.SetCaption(L"programme n\u00b0" + text::Decimal(i + 1));
+    row.SetCaption(menu::DesignCaption(i + 1));
     row.SetHint(L"");
     row.SetShowHint(false);
-    row.SetVisible(kDesignRows[i].visible);
-    row.SetTop(kDesignRows[i].top);
+    row.SetVisible(menu::kDesignRows[i].visible);
+    row.SetTop(menu::kDesignRows[i].top);
   }
 }
 

@@ -1,15 +1,17 @@
 #include "window/DrawnToolBar.h"
 
 #include "assets/resource.h"
+#include "menu/MenuLayout.h"
 #include "ui/WindowLayout.h"
 #include "window/SkinBitmap.h"
 
 namespace {
 
-constexpr int kGlyphSize = 18;  // one glyph of the 96-dpi strips
-// Where a glyph stands in its button: centred across, 3 pixels from the top,
-// as the common-controls flat bar placed it.
-constexpr int kGlyphTop = 3;
+// One glyph of the 96-dpi strips, and where it stands in its button:
+// centred across, 3 pixels from the top, as the common-controls flat bar
+// placed it.
+constexpr int kGlyphSize = menu::kGlyphSize;
+constexpr int kGlyphTop = menu::kGlyphTop;
 
 // The ternary raster operation "destination and not source".
 constexpr DWORD kDestinationAndNotSource = 0x00220326;

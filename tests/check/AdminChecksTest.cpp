@@ -55,34 +55,67 @@ TEST(AdminChecks, StrictCountsWarningsAsErrors) {
   }
 }
 
+// The window takes the skin's size: a part whose text or glyph stands
+// outside the picture is lost (an error), one whose label only passes its
+// edge loses its background (a warning).
 TEST(AdminChecks, SkinThatCannotHoldTheLayout) {
   const struct {
     int width, height, count;
-    std::vector<std::wstring> outside;  // parts named in the warning; none: no warning
+    bool opensMenu;                // entry 1 opens a menu: "Retour" stands in the bar
+    std::vector<std::wstring> lost;  // parts named in the error; none: no error
+    std::vector<std::wstring> cut;   // parts named in the warning; none: no warning
   } cases[] = {
-      {648, 739, 10, {}},
-      {625, 706, 10, {}},  // exactly the title's right edge and the tenth row's bottom
-      {624, 739, 3, {L"the title (24,200 to 625,229)", L"row 1 (24,288 to 625,310)", L"row 3"}},
-      {609, 739, 1, {L"the title", L"the tool bar (560,184 to 610,208)"}},
-      {648, 500, 5, {L"row 4 (24,513 to 625,535)", L"row 5 (24,588 to 625,610)"}},
-      {648, 228, 1, {L"the title", L"row 1"}},
-      // Past ten entries the rows are spaced as for ten: the tenth ends at 706.
-      {648, 705, 12, {L"row 10 (24,684 to 625,706)"}},
+      {648, 739, 10, false, {}, {}},
+      {625, 706, 10, false, {}, {}},  // exactly the title's right edge and the tenth row's bottom
+      {624, 739, 3, false, {}, {L"the title (24,200 to 625,229)", L"row 1 (24,288 to 625,310)", L"row 3"}},
+      {609, 739, 1, false, {}, {L"the title", L"the tool bar (560,184 to 610,208)"}},
+      {648, 500, 5, false, {L"row 4 (24,513 to 625,535)", L"row 5 (24,588 to 625,610)"}, {}},
+      {648, 228, 1, false, {L"row 1"}, {L"the title"}},
+      // Past ten entries the rows are spaced as for ten: the tenth ends at 706, its text at 701.
+      {648, 705, 12, false, {}, {L"row 10 (24,684 to 625,706)"}},
+      {648, 701, 12, false, {}, {L"row 10"}},
+      {648, 700, 12, false, {L"row 10"}, {}},
+      // Only Alt+F4 closes this one.
+      {400, 300, 3, false,
+       {L"the title", L"row 1", L"row 2", L"row 3", L"\"Fermer\" (585,184 to 610,208)", L"\"R\u00e9duire\"",
+        L"without \"Fermer\" only Alt+F4 closes the menu"},
+       {}},
+      // The glyph of "Fermer" ends at 606: the bar's edge only loses its background.
+      {607, 739, 1, false, {}, {L"the tool bar (560,184 to 610,208)"}},
+      {605, 739, 1, false, {L"\"Fermer\""}, {L"the title", L"row 1"}},
+      // "Retour" (535 to 560) stands in the bar once a row opens a menu.
+      {559, 739, 1, true, {L"\"Fermer\"", L"\"R\u00e9duire\""}, {L"the tool bar (535,184 to 610,208)"}},
+      {555, 739, 1, true, {L"\"Retour\" (535,184 to 560,208)", L"\"Fermer\""}, {L"the title", L"row 1"}},
+      // Without a count the six design rows are shown, the fifth from 528.
+      {648, 500, 0, false, {L"row 5 (24,528 to 625,550)", L"row 6"}, {}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " + std::to_string(c.count));
     FakeProbe probe{kFolder};
-    probe.File(kIni, "[Application]\r\nSkin=art.bmp\r\n" + Entries(c.count));
+    std::string ini = "[Application]\r\nSkin=art.bmp\r\n" + Entries(c.count);
+    if (c.opensMenu) ini.insert(ini.find("Action=x.exe"), "Menu=m.ini\r\n");
+    probe.File(kIni, ini);
     probe.File(kFolder + L"x.exe");
+    probe.File(kFolder + L"m.ini", "[Application]\r\n" + Entries(1));
     probe.File(kFolder + L"art.bmp", Bmp(c.width, c.height));
     const MenuReport report = CheckMenu(probe, kIni, kFolder);
-    const auto small = std::find_if(report.warnings.begin(), report.warnings.end(),
-                                    [](const Finding& f) { return f.code == "skin-too-small"; });
-    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " + std::to_string(c.count));
-    ASSERT_EQ(small == report.warnings.end(), c.outside.empty());
-    for (const std::wstring& part : c.outside)
-      EXPECT_NE(small->message.find(part), std::wstring::npos) << testing::PrintToString(small->message);
+    const auto find = [](const std::vector<Finding>& findings) {
+      return std::find_if(findings.begin(), findings.end(), [](const Finding& f) { return f.code == "skin-too-small"; });
+    };
+    const auto error = find(report.errors), warning = find(report.warnings);
+    ASSERT_EQ(error == report.errors.end(), c.lost.empty());
+    ASSERT_EQ(warning == report.warnings.end(), c.cut.empty());
+    for (const std::wstring& part : c.lost)
+      EXPECT_NE(error->message.find(part), std::wstring::npos) << testing::PrintToString(error->message);
+    for (const std::wstring& part : c.cut)
+      EXPECT_NE(warning->message.find(part), std::wstring::npos) << testing::PrintToString(warning->message);
     if (c.count == 5) {
-      EXPECT_EQ(small->message.find(L"row 3"), std::wstring::npos) << "row 3 stands inside";
+      EXPECT_EQ(error->message.find(L"row 3"), std::wstring::npos) << "row 3 stands inside";
+    }
+    const bool closeLost = std::any_of(c.lost.begin(), c.lost.end(),
+                                       [](const std::wstring& part) { return part.find(L"Fermer") != std::wstring::npos; });
+    if (!c.lost.empty()) {
+      EXPECT_EQ(error->message.find(L"only Alt+F4 closes the menu") != std::wstring::npos, closeLost);
     }
     EXPECT_TRUE(report.skin->usable) << "the skin still loads";
   }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,37 @@ inline std::string TwoToneBmp(int width, int height, Color panel, int bandTop, C
     }
   }
   return b;
+}
+
+// A 24-bit BMP whose pixel (x, y), y from the top, is paint(x, y).
+inline std::string PaintedBmp(int width, int height, const std::function<Color(int, int)>& paint) {
+  std::string b = Bmp(width, height);
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  for (int y = 0; y < height; ++y) {
+    const std::size_t row = 54 + stride * static_cast<std::size_t>(height - 1 - y);
+    for (int x = 0; x < width; ++x) {
+      const Color c = paint(x, y);
+      b[row + 3 * x] = static_cast<char>(c.b);
+      b[row + 3 * x + 1] = static_cast<char>(c.g);
+      b[row + 3 * x + 2] = static_cast<char>(c.r);
+    }
+  }
+  return b;
+}
+
+// The built-in artwork's shape in one colour on lime: the panel (x 23 to
+// 624, rows 178 to 737) with corners of radius 22, its edge either hard or
+// anti-aliased (each pixel lime and `fill` mixed by how much of it the shape
+// covers).
+inline std::string PanelOnLime(Color fill, bool antiAliased) {
+  return PaintedBmp(648, 739, [=](int x, int y) {
+    const double px = x + 0.5, py = y + 0.5, r = 22;
+    const double qx = std::abs(px - 324) - (301 - r), qy = std::abs(py - 458) - (280 - r);
+    const double distance = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+    const double cover = antiAliased ? std::clamp(0.5 - distance, 0.0, 1.0) : (distance <= 0 ? 1.0 : 0.0);
+    const auto mix = [&](int lime, int own) { return static_cast<std::uint8_t>(std::lround(lime + (own - lime) * cover)); };
+    return Color{mix(0, fill.r), mix(255, fill.g), mix(0, fill.b)};
+  });
 }
 
 using Codes = std::vector<std::string>;

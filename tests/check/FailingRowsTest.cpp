@@ -96,9 +96,10 @@ TEST(FailingRows, AbsolutePathsAreCheckedWhereTheCheckerReachesThem) {
     Codes warnings, errors;
     std::wstring unreachable;  // a part of the reason, when not checked
   } cases[] = {
-      {L"D:\\tools\\probe.exe /S", mapped, {}, {}, L""},
-      {L"d:/TOOLS/PROBE.EXE", mapped, {}, {}, L""},
-      {L"D:\\tools\\absent.exe", mapped, {}, {"target-missing"}, L""},
+      // Drive D: is the medium's own (the menu lies under its root): it works while the medium is D:.
+      {L"D:\\tools\\probe.exe /S", mapped, {"drive-letter"}, {}, L""},
+      {L"d:/TOOLS/PROBE.EXE", mapped, {"drive-letter"}, {}, L""},
+      {L"D:\\tools\\absent.exe", mapped, {"drive-letter"}, {"target-missing"}, L""},
       {L"E:\\setup.exe", mapped, {"absolute-target"}, {}, L"drive E: is not mapped here (give --root E=FOLDER)"},
       {L"D:\\tools\\probe.exe", {}, {"absolute-target"}, {}, L"drive D: is not mapped"},
       // Checked on "C:\Program", which is no file, although the whole path is there.
@@ -184,6 +185,9 @@ TEST(FailingRows, RootOptions) {
       {{L"--root", L"D:/srv/cd", L"/srv/cd/"}, 2, L"give a drive letter and a folder"},
       {{L"--root", L"1=/srv/cd", L"/srv/cd/"}, 2, L"give a drive letter and a folder"},
       {{L"/srv/cd", L"--root"}, 2, L"--root needs DRIVE=FOLDER"},
+      // A root that is not there would make every path on its drive missing.
+      {{L"--root", L"D=/srv/none", L"/srv/cd/"}, 2, L"--root D=/srv/none/: there is no such folder"},
+      {{L"--root", L"D=/srv/cd/setup.exe", L"/srv/cd/"}, 2, L"--root D=/srv/cd/setup.exe/: there is no such folder"},
   };
   for (const auto& c : cases) {
     const CheckOutput result = RunCheck(c.args, probe, L'/');

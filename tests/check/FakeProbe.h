@@ -7,16 +7,11 @@
 #include <string>
 
 #include "check/FileProbe.h"
+#include "platform/Paths.h"
 
-// Paths as Windows compares them: a..z without case, "/" as "\", "\.\" as "\".
-inline std::wstring Normal(std::wstring path) {
-  for (auto& c : path) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - 0x20);
-    if (c == L'/') c = L'\\';
-  }
-  for (std::size_t at; (at = path.find(L"\\.\\")) != std::wstring::npos;) path.erase(at, 2);
-  return path;
-}
+// Paths as Windows compares them: letters without case, "/" as "\", "." and
+// ".." resolved, a folder with or without its last separator.
+inline std::wstring Normal(const std::wstring& path) { return paths::FileKey(path); }
 
 class FakeProbe final : public IFileProbe {
 public:

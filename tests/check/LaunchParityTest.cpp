@@ -101,4 +101,17 @@ TEST(LaunchParity, TheCheckerNamesWhatAClickStarts) {
   }
 }
 
+// launcher-check LAUNCHER-FOLDER CONFIGURATION reads the file the launcher
+// opens for its argument 1.
+TEST(LaunchParity, TheCheckerReadsTheFileArgumentOneNames) {
+  for (const std::wstring argument : {L"", L"autre.ini", L"menus\\pilotes.ini", L".\\MENUS\\pilotes.ini", L"D:\\x.ini"}) {
+    SCOPED_TRACE(testing::PrintToString(argument));
+    FakePlatform platform;
+    TfMain form(platform.services, CommandLine(L"launcher.exe \"" + argument + L"\""));
+    form.FormCreate();
+    ASSERT_FALSE(platform.fileChecks.empty());
+    EXPECT_EQ(platform.fileChecks.front(), LocateMenuIn(kFolder, argument, L'\\').file);
+  }
+}
+
 }  // namespace

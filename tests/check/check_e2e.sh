@@ -228,6 +228,33 @@ want = ("Depart", False, ["pilotes.ini", "reseau.ini"], ["Pilotes", "Reseau"], [
 if got != want: sys.exit(f"tree, JSON: {got!r}\n   expected {want!r}")
 ' <<<"$out" || fail "tree, JSON: see above"
 
+# --- a sub-menu checked as it runs; Notepad's slips --------------------------
+slips=$work/slips
+mkdir -p "$slips/menus" "$slips/pilotes/reseau"
+echo exe >"$slips/pilotes/reseau/setup.exe"
+printf '[Application]\r\nNbProgs=1\r\n[Programme_1]\r\nAction=pilotes\\reseau\\setup.exe /S\r\n' >"$slips/menus/pilotes.ini"
+run "$slips" 'menus\pilotes.ini'
+expect_status 0 "sub-menu, as the launcher runs it"
+expect_text 'pilotes.ini' "sub-menu, as the launcher runs it"
+expect_text 'found; the script starts' "sub-menu, as the launcher runs it"
+run "$slips/menus/pilotes.ini"
+expect_status 1 "sub-menu, alone"
+expect_text 'error [target-missing]' "sub-menu, alone"
+# Notepad's "start.ini.txt", and UTF-16 saved without its byte-order mark.
+printf '[Application]\r\nNbProgs=0\r\n' >"$slips/start.ini.txt"
+run "$slips"
+expect_status 1 "start.ini.txt"
+expect_text 'but "start.ini.txt" is there beside it' "start.ini.txt"
+python3 -c 'import sys; open(sys.argv[1], "wb").write("[Application]\r\nNbProgs=1\r\n[Programme_1]\r\nAction=x.exe\r\n".encode("utf-16-le"))' "$slips/utf16.ini"
+run "$slips/utf16.ini"
+expect_status 1 "UTF-16 without mark"
+expect_text 'error [encoding]: the file is UTF-16 without a byte-order mark' "UTF-16 without mark"
+nowhere=$work/nowhere
+if [ $wine = 1 ]; then nowhere="Z:${nowhere//\//\\}"; fi
+run --root "D=$nowhere" "$slips"
+expect_status 2 "--root to a folder that is not there"
+grep -qF "there is no such folder" "$work/stderr" || fail "--root to a folder that is not there: not said"
+
 # --- no configuration, and usage errors --------------------------------------
 run "$work"
 expect_status 1 "folder without start.ini"

@@ -51,10 +51,12 @@ set +e
 out=$("$checker" --strict --root "D=$menu" "$menu")
 status=$?
 set -e
-[ $status = 0 ] || fail "the staged menu: exit status $status\n$out"
+# Entry 3 works only while the medium is D: (a warning, which --strict counts).
+[ $status = 1 ] || fail "the staged menu: exit status $status\n$out"
 grep -qF 'Launcher folder:    D:\ (here '"$menu"'/)' <<<"$out" || fail "the launcher folder is not D:\\: $out"
 grep -qF 'found; the script starts "D:\Setup\setup.exe"' <<<"$out" || fail "entry 3 is not found on D: $out"
-grep -qF 'Result: 0 errors, 0 warnings' <<<"$out" || fail "$out"
+grep -qF 'warning [drive-letter]: Action: "D:\Setup\setup.exe" names drive D:' <<<"$out" || fail "$out"
+grep -qF 'Result: 0 errors, 1 warning: --strict counts the warnings as errors' <<<"$out" || fail "$out"
 
 rm "$menu/Setup/SETUP.EXE"
 set +e

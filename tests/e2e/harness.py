@@ -219,12 +219,7 @@ class Session:
             # every hidden or destroyed top-level window.
             self.reg_add(r"HKCU\Software\Wine\X11 Driver", "Managed", "N")
             if self.cdrom:
-                letter, folder = self.cdrom
-                os.symlink(self.host_path(folder), os.path.join(self.prefix, "dosdevices", letter.lower() + ":"))
-                self.reg_add(r"HKLM\Software\Wine\Drives", letter.lower() + ":", "cdrom", view64=True)
-                # Drive types are read when the server starts.
-                self._stop_server()
-                self._warm()
+                self.add_drive(*self.cdrom, cdrom=True)
             os.makedirs(self.shots, exist_ok=True)
         except BaseException:
             self.close()
@@ -357,6 +352,23 @@ class Session:
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
         except subprocess.TimeoutExpired:
             pass
+
+    # -- drives -------------------------------------------------------------
+
+    def add_drive(self, letter, win_folder, cdrom=False):
+        """Drive letter: shows win_folder (a folder of this prefix): a fixed disk, or a CD-ROM."""
+        os.symlink(self.host_path(win_folder), os.path.join(self.prefix, "dosdevices", letter.lower() + ":"))
+        if cdrom:
+            self.reg_add(r"HKLM\Software\Wine\Drives", letter.lower() + ":", "cdrom", view64=True)
+            # Drive types are read when the server starts.
+            self._stop_server()
+            self._warm()
+
+    def remove_drive(self, letter):
+        """The drive letter is gone, as a medium taken out; the server is restarted so no process sees it."""
+        os.unlink(os.path.join(self.prefix, "dosdevices", letter.lower() + ":"))
+        self._stop_server()
+        self._warm()
 
     # -- paths and files ----------------------------------------------------
 

@@ -9,6 +9,14 @@ an entry's 64-bit command is the one compared. Documents and web addresses
 open in the probe (handlers registered for them), as they would in a viewer
 or a browser on a real machine.
 
+A menu opened from a row is checked as the launcher runs it, with its file as argument 1
+(`launcher-check FOLDER menus\\pilotes.ini` beside `launcher.exe menus\\pilotes.ini N`): its targets
+are named from the launcher folder.
+
+A command naming the medium's own drive (D:) passes while the medium is D:; the checker warns
+that it works only on that letter and says what a click shows from another: launched from E:,
+the launcher shows exactly that, and the command the warning proposes starts from E:.
+
 The caption widths the checker measures are the ones the window draws: a
 caption that fits at rest but not under the pointer is drawn whole at rest,
 as wide as measured, and clipped at both ends of its row when pointed at.
@@ -68,6 +76,19 @@ ROWS = [
      {"Action64": r"setup\setup.exe /64"}),
     ("diff-b.ini", 5, "Action64 missing on 64-bit Windows",
      {"Action": r"setup\setup.exe /32", "Action64": r"setup64\setup.exe /64"}),
+    # A sub-menu, checked as "launcher.exe menus\pilotes.ini N" runs it.
+    (r"menus\pilotes.ini", 1, "a sub-menu's program, named from the launcher folder",
+     {"Action": r"setup\setup.exe /S"}),
+    (r"menus\pilotes.ini", 2, "a sub-menu's document", {"Action": r".\docs\guide.pelorindoc"}),
+    (r"menus\pilotes.ini", 3, "a sub-menu's missing file", {"Action": r"pilotes\absent.exe /S"}),
+]
+
+# The medium, in C:\medium of the prefix, shown as drive D: and as drive E:.
+MEDIUM = r"C:\medium"
+DRIVE_ROWS = [
+    (1, "quoted, with a blank and an accent", {"Action": r'"D:\Outils réseau\probe.exe" /S /norestart'}),
+    (2, "unquoted", {"Action": r"D:\outils\probe.exe /S"}),
+    (3, "Action64, which 64-bit Windows runs", {"Action": r"outils\probe.exe", "Action64": r"D:\outils\probe.exe /64"}),
 ]
 
 
@@ -88,6 +109,11 @@ def setUpModule():
     for name in sorted({row[0] for row in ROWS}):
         entries = [row[3] for row in ROWS if row[0] == name]
         s.write_file(FOLDER + "\\" + name, h.ini_bytes(h.menu_ini(entries)))
+    s.launcher_folder(MEDIUM, h.menu_ini([row[2] for row in DRIVE_ROWS]), "drive.ini")
+    for place in (MEDIUM + r"\Outils réseau\probe.exe", MEDIUM + r"\outils\probe.exe"):
+        s.copy_in(h.CONFIG.probe, place)
+    s.add_drive("D", MEDIUM)
+    s.add_drive("E", MEDIUM)
 
 
 def tearDownModule():
@@ -97,12 +123,12 @@ def tearDownModule():
 class Differential(unittest.TestCase):
     serial = 0
 
-    def launch(self, menu, number):
+    def launch(self, menu, number, folder=FOLDER):
         """The unattended launch of one entry: (exit code, message shown or None, probe records)."""
         s = SESSION
         Differential.serial += 1
         record = rf"C:\records\row-{Differential.serial}.jsonl"
-        run = s.start_launcher(FOLDER, [menu, str(number)], env={"PROBE_RECORD": record})
+        run = s.start_launcher(folder, [menu, str(number)], env={"PROBE_RECORD": record})
         message = None
         try:
             deadline = time.monotonic() + 30
@@ -131,17 +157,27 @@ class Differential(unittest.TestCase):
                 records = []
         return code, message, records
 
-    def check(self, checker, menu, extra=()):
-        """launcher-check's JSON document on FOLDER\\menu."""
-        result = SESSION.run([checker, "--json", *extra, FOLDER + "\\" + menu], timeout=60)
+    @staticmethod
+    def menu_arguments(folder, menu):
+        """The checker's arguments for the menu the launcher in folder shows for argument 1 menu: the
+        file alone when it lies in the launcher folder, else the folder and the name."""
+        return [folder, menu] if "\\" in menu else [folder.rstrip("\\") + "\\" + menu]
+
+    def check(self, checker, menu, extra=(), folder=FOLDER):
+        """launcher-check's JSON document on the menu of `launcher.exe menu` in folder."""
+        result = SESSION.run([checker, "--json", *extra, *self.menu_arguments(folder, menu)], timeout=60)
         self.assertIn(result.returncode, (0, 1), result.stderr)
         return json.loads(result.stdout.decode("utf-8"))
 
-    def native_check(self, menu):
+    def native_check(self, menu, roots=None, folder=FOLDER):
+        """The native launcher-check on the same menu, with drive C: of the prefix (or `roots`, letter to
+        Windows folder) mapped with --root."""
         s = SESSION
-        drive_c = s.host_path("C:\\")
-        result = subprocess.run([h.CONFIG.native_checker, "--json", "--root", f"C={drive_c}",
-                                 os.path.join(s.host_path(FOLDER), menu)],
+        options = []
+        for letter, root in (roots or {"C": "C:\\"}).items():
+            options += ["--root", f"{letter}={s.host_path(root)}"]
+        place = [s.host_path(folder), menu] if "\\" in menu else [os.path.join(s.host_path(folder), menu)]
+        result = subprocess.run([h.CONFIG.native_checker, "--json", *options, *place],
                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
         self.assertIn(result.returncode, (0, 1), result.stderr)
         return json.loads(result.stdout.decode("utf-8"))
@@ -197,6 +233,56 @@ class Differential(unittest.TestCase):
                     self.assertEqual({f: native[f] for f in fields}, {f: entry[f] for f in fields})
                     self.assertEqual(sorted(e["code"] for e in native["errors"]),
                                      sorted(e["code"] for e in entry["errors"]))
+
+    def test_a_command_naming_the_mediums_drive_fails_from_another_letter(self):
+        s = SESSION
+        checked = {"windows": self.check(h.CONFIG.checker, "drive.ini", folder="D:\\")}
+        if h.CONFIG.native_checker:
+            checked["native"] = self.native_check("drive.ini", roots={"D": MEDIUM}, folder=MEDIUM)
+        warnings = {}
+        for number, what, keys in DRIVE_ROWS:
+            key = "Action64" if "Action64" in keys else "Action"
+            suffix = "64" if key == "Action64" else "32"
+            for checker, report in checked.items():
+                with self.subTest(row=f"{number}: {what}", checker=checker):
+                    entry = report["entries"][number - 1]
+                    self.assertEqual(report["launcher_folder"], "D:\\")
+                    self.assertEqual([e["code"] for e in entry["errors"]], [])
+                    found = [w["message"] for w in entry["warnings"] if w["code"] == "drive-letter"]
+                    self.assertEqual(len(found), 1, entry["warnings"])
+                    self.assertTrue(found[0].startswith(key + ": "), found[0])
+                    warnings.setdefault(number, found[0])
+                    self.assertEqual(found[0], warnings[number], "the same words from both checkers")
+            # From D:, as checked: started, as the checker says.
+            with self.subTest(row=f"{number}: {what}", launched_from="D:"):
+                code, message, records = self.launch("drive.ini", number, folder="D:\\")
+                self.assertEqual((code, message), (h.EXIT_OK, None))
+                self.assertEqual(records[0]["exe"], checked["windows"]["entries"][number - 1]["launched" + suffix])
+
+        # The medium taken out of D: and given E:.
+        s.remove_drive("D")
+        fixed = []
+        for number, what, keys in DRIVE_ROWS:
+            key = "Action64" if "Action64" in keys else "Action"
+            shown = re.search(r'from E: a click shows "(.*?)" \(or starts', warnings[number])
+            proposal = re.search(r"write it relative to the launcher folder: " + key + r"=(.*)$", warnings[number])
+            with self.subTest(row=f"{number}: {what}", launched_from="E:"):
+                self.assertIsNotNone(shown, warnings[number])
+                self.assertIsNotNone(proposal, warnings[number])
+                code, message, records = self.launch("drive.ini", number, folder="E:\\")
+                self.assertEqual((code, message), (h.EXIT_TARGET_MISSING, shown.group(1)))
+            fixed.append(dict(keys, **{key: proposal.group(1)}) if proposal else keys)
+        # The commands the warnings propose, from E:: started, and nothing to say.
+        s.write_file(MEDIUM + r"\fixed.ini", h.ini_bytes(h.menu_ini(fixed)))
+        report = self.check(h.CONFIG.checker, "fixed.ini", folder="E:\\")
+        for number, what, keys in DRIVE_ROWS:
+            with self.subTest(row=f"{number}: {what}", launched_from="E:", proposal=fixed[number - 1]):
+                entry = report["entries"][number - 1]
+                self.assertEqual((entry["errors"], entry["warnings"]), ([], []))
+                code, message, records = self.launch("fixed.ini", number, folder="E:\\")
+                self.assertEqual((code, message), (h.EXIT_OK, None))
+                suffix = "64" if "Action64" in keys else "32"
+                self.assertEqual(records[0]["exe"], entry["launched" + suffix])
 
     def caption_verdicts(self, captions):
         """launcher-check's verdict on each caption (ten at most) as a row: ("fits" | "hot" | "rest", the width

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "menu/MenuLayout.h"
+
 namespace {
 
 struct Rgb {
@@ -119,15 +121,19 @@ TEST(AssetsTest, SkinHasTheKeyAndAPlainPanel) {
   EXPECT_EQ(0, nearLime) << "greenish pixels that would fringe the shape";
 }
 
+Rgb FromColor(Color c) { return {c.r, c.g, c.b}; }
+
+// The colours launcher-check judges the glyphs by are the ones in the strips.
 TEST(AssetsTest, PanelGlyphsHaveTheirExactColours) {
   struct Case {
     const char* file;
     Rgb ink, paper;
   };
   const Case cases[] = {
-      {"glyphs_off.bmp", {119, 119, 119}, kPanelBlue},
-      {"glyphs_on.bmp", {42, 141, 212}, {205, 230, 247}},
+      {"glyphs_off.bmp", FromColor(menu::kGlyphInk), kPanelBlue},
+      {"glyphs_on.bmp", FromColor(menu::kHotGlyphInk), FromColor(menu::kHotGlyphPaper)},
   };
+  EXPECT_EQ(FromColor(menu::kGlyphInk), (Rgb{119, 119, 119}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const Bitmap strip = LoadBitmap(c.file);
