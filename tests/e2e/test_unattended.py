@@ -209,6 +209,12 @@ class Unattended(unittest.TestCase):
         self.assertEqual(code, 0)
         h.wait_for(lambda: not s.dialogs(), 10, what="the question to close")
         self.assertTrue(run.running, "the program under way is not killed, nor waited for less")
+        # The window still answers while it waits: "Réduire" (the first tool button) minimises it.
+        window = s.main_window(timeout=10)
+        s.click(window["rect"][0] + 572, window["rect"][1] + 196)
+        h.wait_for(lambda: (lambda w: w and (w[0]["iconic"] or not w[0]["visible"]))(s.winspy("main-rect")[1]), 10,
+                   what="the menu minimised while the program runs")
+        s.winspy("restore")
         s.write_file(releases[0], b"")
         self.assertEqual(run.wait(30), 13, run.log())
         self.assertEqual([(k, exe) for k, exe, _ in self.starts_and_ends()], [("started", "un.exe"), ("ended", "un.exe")])
