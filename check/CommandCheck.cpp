@@ -107,7 +107,7 @@ CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std:
   SplitCommand split = SplitEntryCommand(command, droppedQuotes);
   if (environment && !r.variables.empty()) {
     ProbeFileTest files(probe, paths);
-    split = ReadEntryCommand(command, droppedQuotes, paths.LauncherFolder(), *environment, files).split;
+    split = ExpandEntryCommand(command, droppedQuotes, paths.LauncherFolder(), *environment, files).split;
     for (const std::wstring& name : r.variables) r.values.push_back(environment->Get(name));
   }
   r.target = split.target;

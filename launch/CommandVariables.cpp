@@ -31,7 +31,7 @@ std::wstring ExpandVariables(std::wstring_view text, IEnvironment& environment, 
   return out;
 }
 
-EntryCommand ReadEntryCommand(std::wstring_view command, bool droppedQuotes, const std::wstring& folder,
+EntryCommand ExpandEntryCommand(std::wstring_view command, bool droppedQuotes, const std::wstring& folder,
                               IEnvironment& environment, IFileTest& files) {
   EntryCommand read{SplitEntryCommand(command, droppedQuotes), {}};
   if (IsWebAddress(read.split.target)) return read;

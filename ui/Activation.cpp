@@ -63,7 +63,7 @@ LaunchResult TfMain::LaunchEntry(const ProfileFile& ini, int entry, const std::w
 
   LauncherFileTest files(services_.files);
   const EntryCommand read =
-      ReadEntryCommand(command, ini.DroppedDoubleQuotes(section, key), LauncherFolder(), services_.environment, files);
+      ExpandEntryCommand(command, ini.DroppedDoubleQuotes(section, key), LauncherFolder(), services_.environment, files);
   for (const ExpandedVariable& variable : read.expanded) services_.log.Write(texts::kLogVariable, {variable.name, variable.value});
   const SplitCommand& split = read.split;
   if (!wait) return {RunProgram(services_, split.target, split.parameters, LauncherFolder(), split.quoted), 0, {}};
