@@ -31,12 +31,12 @@ std::wstring ExpandVariables(std::wstring_view text, IEnvironment& environment, 
   return out;
 }
 
-EntryCommand ExpandEntryCommand(std::wstring_view command, bool droppedQuotes, const std::wstring& folder,
+ExpandedCommand ExpandEntryCommand(std::wstring_view command, bool droppedQuotes, const std::wstring& folder,
                               IEnvironment& environment, IFileTest& files) {
-  EntryCommand read{SplitEntryCommand(command, droppedQuotes), {}};
+  ExpandedCommand read{SplitEntryCommand(command, droppedQuotes), {}};
   if (IsWebAddress(read.split.target)) return read;
   const SplitCommand line = read.split.quoted ? read.split : SplitAtFirstBlank(command);
-  EntryCommand expanded{{}, {}};
+  ExpandedCommand expanded{{}, {}};
   expanded.split.target = ExpandVariables(line.target, environment, expanded.expanded);
   expanded.split.parameters = ExpandVariables(line.parameters, environment, expanded.expanded);
   expanded.split.quoted = true;

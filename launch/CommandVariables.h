@@ -55,7 +55,7 @@ protected:
 };
 
 // An entry's command as the launch reads it.
-struct EntryCommand {
+struct ExpandedCommand {
   SplitCommand split;
   std::vector<ExpandedVariable> expanded;  // empty: the command was read as written
 };
@@ -67,5 +67,5 @@ struct EntryCommand {
 // quoted part, or else the first word, and the rest is the parameters; each
 // part is expanded, and the target is checked whole (a value's blanks do not
 // split it). `folder` is the launcher folder.
-EntryCommand ExpandEntryCommand(std::wstring_view command, bool droppedQuotes, const std::wstring& folder,
+ExpandedCommand ExpandEntryCommand(std::wstring_view command, bool droppedQuotes, const std::wstring& folder,
                               IEnvironment& environment, IFileTest& files);

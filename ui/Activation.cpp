@@ -62,7 +62,7 @@ LaunchResult TfMain::LaunchEntry(const ProfileFile& ini, int entry, const std::w
   services_.log.Write(texts::kLogEntry, {entry, caption, key, command});
 
   LauncherFileTest files(services_.files);
-  const EntryCommand read =
+  const ExpandedCommand read =
       ExpandEntryCommand(command, ini.DroppedDoubleQuotes(section, key), LauncherFolder(), services_.environment, files);
   for (const ExpandedVariable& variable : read.expanded) services_.log.Write(texts::kLogVariable, {variable.name, variable.value});
   const SplitCommand& split = read.split;

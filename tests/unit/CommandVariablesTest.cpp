@@ -56,7 +56,7 @@ TEST(CommandVariables, ExpandedOnlyWhenSetAndOnlyWhenTheCommandAsWrittenNamesNoF
   };
   for (const auto& c : cases) {
     Files files(c.existing);
-    const EntryCommand read = ExpandEntryCommand(c.command, false, kFolder, env, files);
+    const ExpandedCommand read = ExpandEntryCommand(c.command, false, kFolder, env, files);
     const std::string label = testing::PrintToString(std::wstring(c.command));
     EXPECT_EQ(read.split.target, c.target) << label;
     EXPECT_EQ(read.split.parameters, c.parameters) << label;
