@@ -246,15 +246,12 @@ LRESULT MainWindow::OnCaptureChanged(WPARAM, LPARAM lParam) {
 LRESULT MainWindow::OnKeyDown(WPARAM wParam, LPARAM lParam) {
   const std::optional<MenuKey> key = MenuKeyOf(wParam);
   if (!key) return DefWindowProcW(window_, WM_KEYDOWN, wParam, lParam);
-  // While a program is waited for, Escape asks to stop after it; the rows'
-  // keys do nothing, Tab still reaches the tool buttons.
+  // While a program is waited for, Escape asks to stop after it; the other
+  // keys reach the tool buttons only (the rows are no stops then).
   if (form_.Busy() && *key == MenuKey::Escape) {
     Call([&] { form_.AskStopAfterCurrent(); });
     return 0;
   }
-  if (form_.Busy() && *key != MenuKey::Tab && *key != MenuKey::ShiftTab && *key != MenuKey::Enter &&
-      *key != MenuKey::Space)
-    return 0;
   Apply(focus_.Key(*key));
   return 0;
 }

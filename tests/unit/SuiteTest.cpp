@@ -10,6 +10,7 @@
 
 #include "launch/SuiteRule.h"
 #include "menu/Suite.h"
+#include "ui/MenuFocus.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/uMain.h"
 
@@ -230,10 +231,15 @@ TEST_F(Suites, UnattendedTheSuiteStoppedByThePersonEndsWithThirteen) {
 
 TEST_F(Suites, WhileASuiteRunsTheRowsDoNotReact) {
   Start();
+  MenuFocus focus(*form);
   platform.whileWaiting = [&](const std::wstring& program) {
     if (program != Program(1)) return;
     EXPECT_EQ(form->lProg_Click(*form->lProg[4]), std::nullopt);
     EXPECT_EQ(form->lProg_Click(*form->lProg[3]), std::nullopt);
+    // The keys reach the tool buttons only.
+    EXPECT_EQ(focus.TabStops(), (std::vector<MenuItem>{MenuItem::Button(0), MenuItem::Button(1)}));
+    EXPECT_FALSE(focus.Key(MenuKey::Down).keyboardMoved);
+    EXPECT_EQ(focus.Hot(), MenuItem{});
   };
   form->lProg_Click(*form->lProg[3]);
   EXPECT_TRUE(platform.shellStarts.empty());
