@@ -1,6 +1,7 @@
 // launcher-check's entry point, on Windows (wide arguments) and on Linux
 // (UTF-8 arguments): the arguments and the system's file probe go to the
-// checker, and its report goes to the standard output.
+// checker (on Linux with the disc image's maker), and its report goes to the
+// standard output.
 #include <string>
 #include <vector>
 
@@ -53,13 +54,15 @@ int wmain(int argc, wchar_t** argv) {
 #else
 #include <cstdio>
 
+#include "check/posix/IsoImageMaker.h"
 #include "check/posix/PosixFileProbe.h"
 
 int main(int argc, char** argv) {
   std::vector<std::wstring> args;
   for (int i = 1; i < argc; ++i) args.push_back(FromUtf8(argv[i]));
   PosixFileProbe probe;
-  const CheckOutput result = RunCheck(args, probe, L'/');
+  IsoImageMaker images;
+  const CheckOutput result = RunCheck(args, probe, L'/', {}, &images);
   const std::string out = ToUtf8(result.out), err = ToUtf8(result.err);
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fwrite(err.data(), 1, err.size(), stderr);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "check/ImageCommand.h"
 #include "check/ReportJson.h"
 #include "check/ReportText.h"
 #include "Version.h"
@@ -11,6 +12,7 @@ namespace {
 const wchar_t kUsage[] =
     L"Usage: launcher-check [--json] [--strict] [--root DRIVE=FOLDER]... <menu folder | configuration file>\n"
     L"       launcher-check [--json] [--strict] [--root DRIVE=FOLDER]... LAUNCHER-FOLDER CONFIGURATION\n"
+    L"       launcher-check --image OUT.iso [--label NAME] [--autorun] [--strict] ... <menu folder | configuration file>\n"
     L"       launcher-check --version\n"
     L"Checks a menu before it is burnt: what the launcher will do with each entry, and the traps.\n"
     L"A folder means its start.ini; a file's folder is the launcher folder.\n"
@@ -20,9 +22,12 @@ const wchar_t kUsage[] =
     L"  --strict             warnings count as errors\n"
     L"  --root D=FOLDER      drive D: of the machine that runs the menu is FOLDER here: paths on D:\n"
     L"                       are checked in FOLDER, and a menu under FOLDER sees its folder as D:\\...\n"
-    L"Exit status: 0 the menu passes, 1 an error (or, with --strict, a warning), 2 a usage error.\n";
+    L"Exit status: 0 the menu passes, 1 an error (or, with --strict, a warning), 2 a usage error,\n"
+    L"3 the image could not be written or differs from the folder.\n";
 
-CheckOutput Usage(const std::wstring& problem) { return {2, L"", L"launcher-check: " + problem + L"\n" + kUsage}; }
+std::wstring UsageText() { return std::wstring(kUsage) + kImageUsage; }
+
+CheckOutput Usage(const std::wstring& problem) { return {2, L"", L"launcher-check: " + problem + L"\n" + UsageText()}; }
 
 // "D=FOLDER": the drive letter (either case) and the folder, given a
 // separator at its end.
@@ -38,8 +43,11 @@ std::optional<DriveRoot> ParseRoot(const std::wstring& text, wchar_t separator) 
 
 }  // namespace
 
-CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, wchar_t separator, CheckOptions system) {
+CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, wchar_t separator, CheckOptions system,
+                     IImageMaker* images) {
   bool json = false, strict = false;
+  ImageArguments image;
+  std::wstring imageProblem;
   std::vector<std::wstring> paths;
   bool optionsOver = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -59,10 +67,12 @@ CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, w
       for (const DriveRoot& earlier : system.roots)
         if (earlier.letter == root->letter) return Usage(L"--root: drive " + std::wstring(1, root->letter) + L": is given twice");
       system.roots.push_back(*root);
+    } else if (!optionsOver && TakeImageArgument(args, i, image, imageProblem)) {
+      if (!imageProblem.empty()) return Usage(imageProblem);
     } else if (!optionsOver && arg == L"--version") {
       return {0, L"launcher-check " LAUNCHER_VERSION_WIDE L"\n", L""};
     } else if (!optionsOver && (arg == L"--help" || arg == L"-h" || arg == L"/?")) {
-      return {0, kUsage, L""};
+      return {0, UsageText(), L""};
     } else if (!optionsOver && arg.size() > 1 && arg[0] == L'-') {
       return Usage(L"unknown option " + arg);
     } else {
@@ -71,6 +81,7 @@ CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, w
   }
   if (paths.empty() || paths.size() > 2 || paths[0].empty())
     return Usage(L"give one menu folder or configuration file, or a launcher folder and a configuration name");
+  if (const std::optional<std::wstring> problem = ImageUsageProblem(image)) return Usage(*problem);
 
   // Full paths both, so that a menu given as "cdroot" lies under a root given as "D=cdroot".
   for (DriveRoot& root : system.roots) {
@@ -85,6 +96,16 @@ CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, w
     return Usage(menu + L" is not a folder: with two arguments, the first is the launcher folder");
   const MenuLocation where =
       paths.size() == 2 ? LocateMenuIn(menu, paths[1], separator) : LocateMenu(menu, isFolder, separator);
+  if (image.Requested()) image.output = probe.FullPath(*image.output);
+  if (const std::optional<std::wstring> refusal = ImageRefusal(image, where, images))
+    return {2, L"", L"launcher-check: --image: " + *refusal + L"\n"};
   const MenuTree tree = CheckMenuTree(probe, where.file, where.folder, system);
-  return {tree.Passes(strict) ? 0 : 1, json ? ReportJson(tree, strict) : ReportText(tree, strict), L""};
+  CheckOutput out{tree.Passes(strict) ? 0 : 1, json ? ReportJson(tree, strict) : ReportText(tree, strict), L""};
+  if (image.Requested()) {
+    // The JSON document stays one document: the image's lines go to the error output.
+    const ImageStepOutput step = RunImageStep(image, tree, where, strict, probe, *images);
+    (json ? out.err : out.out) += step.text;
+    out.status = step.status;
+  }
+  return out;
 }

@@ -4,11 +4,13 @@
 
 #include "check/Quoted.h"
 #include "launch/AddBackslash.h"
-#include "launch/CommandSplit.h"
 #include "launch/CommandVariables.h"
+#include "launch/EntryCommand.h"
 #include "launch/LaunchRules.h"
 #include "launch/MissingFileText.h"
+#include "launch/ScriptPlace.h"
 #include "launch/ShellErrorText.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -82,7 +84,63 @@ void TestStart(IFileProbe& probe, const PathMap& paths, CommandReport& r) {
   r.start = there ? StartState::Starts : StartState::Missing;
 }
 
+// Where the launch writes the script for `launched`, by the launcher's
+// rules (ScriptPlace.h). The drive's type and the folder's permissions are
+// asked only for paths looked up as the launcher names them; a medium in a
+// folder (--root, or a Linux launcher folder) may become any drive.
+ScriptReport PlaceScript(IFileProbe& probe, const PathMap& paths, const std::wstring& launched) {
+  ScriptReport s;
+  const std::wstring& launcherFolder = paths.LauncherFolder();
+  // Without --root on Linux the launcher folder is the checker's own path:
+  // the drive it will be on, and so the script's path there, are not known.
+  if (!launcherFolder.empty() && paths::DrivePart(launcherFolder).empty() && launched.rfind(launcherFolder, 0) == 0) {
+    s.place = ScriptPlace::BesideIfFixed;
+    return s;
+  }
+  const std::wstring name = ScriptNameOf(L"launcher.exe");
+  s.beside = FolderBeside(launched) + name;
+  s.drive = paths::DrivePart(launched);
+  const Place place = paths.Locate(launched);
+  const bool asNamed = place.here && *place.here == launched;
+  const std::optional<bool> fixed = s.drive.empty() ? std::optional<bool>(false)
+                                    : asNamed        ? probe.IsFixedDisk(s.drive)
+                                                     : std::nullopt;
+  switch (JudgeBeside(launched, name, fixed.value_or(true))) {
+    case BesideVerdict::NotFixedDisk:
+      s.place = ScriptPlace::Temp;
+      s.reason = s.drive.empty() ? TempReason::NoDrive : TempReason::NotFixedDisk;
+      return s;
+    case BesideVerdict::PathTooLong:
+      s.place = ScriptPlace::Temp;
+      s.reason = TempReason::PathTooLong;
+      return s;
+    case BesideVerdict::Beside:
+      break;
+  }
+  if (!fixed) {
+    s.place = ScriptPlace::BesideIfFixed;
+    return s;
+  }
+  if (asNamed && probe.CanCreateFilesIn(FolderBeside(launched)) == false) {
+    s.place = ScriptPlace::Temp;
+    s.reason = TempReason::FolderNotWritable;
+    return s;
+  }
+  s.place = ScriptPlace::Beside;
+  return s;
+}
+
 }  // namespace
+
+std::wstring RefusalText(TargetRefusal refusal) {
+  switch (refusal) {
+    case TargetRefusal::DoubleQuote: return L"a double quote";
+    case TargetRefusal::ControlCharacter: return L"a control character";
+    case TargetRefusal::Wildcard: return L"a wildcard (* or ?)";
+    case TargetRefusal::None: break;
+  }
+  return L"nothing";
+}
 
 namespace {
 
@@ -104,7 +162,8 @@ CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std:
   CommandReport r;
   r.command = command;
   r.variables = VariableNames(command);
-  SplitCommand split = SplitEntryCommand(command, droppedQuotes);
+  const auto fileTest = [&](const std::wstring& path) { return Look(probe, paths, path).found == FoundKind::File; };
+  SplitCommand split = ReadEntryCommand(command, droppedQuotes, paths.LauncherFolder(), fileTest);
   if (environment && !r.variables.empty()) {
     ProbeFileTest files(probe, paths);
     split = ExpandEntryCommand(command, droppedQuotes, paths.LauncherFolder(), *environment, files).split;
@@ -114,20 +173,32 @@ CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std:
   r.parameters = split.parameters;
   r.quoted = split.quoted;
   r.web = IsWebAddress(r.target);
-  r.launched = LaunchedTarget(r.target, paths.LauncherFolder(), [&](const std::wstring& path) {
-    return Look(probe, paths, path).found == FoundKind::File;
-  });
+  r.launched = LaunchedTarget(r.target, paths.LauncherFolder(), fileTest);
   r.method = MethodFor(r.launched, r.web);
+  // The values are the target machine's: without this machine's, a command
+  // that does not name a file as written (the launcher then reads it with
+  // its variables replaced) is not judged.
+  const auto valuesUnknown = [&] {
+    if (environment || r.variables.empty()) return false;
+    r.refusal = TargetRefusal::None;
+    r.state = TargetState::NotChecked;
+    r.unreachable = L"it uses %" + r.variables[0] + L"%, whose value is the target machine's";
+    return true;
+  };
+  r.refusal = RefusalOf(text::Cut(r.target, kBufferLength), r.web);
+  if (r.refusal != TargetRefusal::None) {
+    r.checked = text::Cut(r.target, kBufferLength);
+    r.state = TargetState::Missing;
+    valuesUnknown();
+    return r;
+  }
   if (r.web) return r;
   r.checked = ExistenceCandidate(r.target, r.quoted);
   TestExistence(probe, paths, r);
-  // The values are the target machine's: without this machine's, a command
-  // that does not name a file as written is not judged.
-  if (!environment && !r.variables.empty() && r.state == TargetState::Missing) {
-    r.state = TargetState::NotChecked;
-    r.unreachable = L"it uses %" + r.variables[0] + L"%, whose value is the target machine's";
-  }
+  if (r.state == TargetState::Missing) valuesUnknown();
   if (r.state == TargetState::Found) TestStart(probe, paths, r);
+  if ((r.state == TargetState::Found || r.state == TargetState::NotChecked) && r.method == LaunchMethod::Script)
+    r.script = PlaceScript(probe, paths, r.launched);
   return r;
 }
 
@@ -181,6 +252,12 @@ void JudgeCommand(const CommandReport& r, const std::wstring& key, bool action64
     warn("absolute-target", L"the target " + Quoted(r.state == TargetState::Found ? r.launched : r.checked) +
                                 L" is not checked here: " + r.unreachable);
 
+  if (r.refusal != TargetRefusal::None) {
+    fail("target-refused", L"the target " + Quoted(r.checked) + L" holds " + RefusalText(r.refusal) +
+                               L", which no file name holds: the launcher refuses it, and a click shows " +
+                               missingMessage);
+    return;
+  }
   const std::wstring checked = Quoted(r.checked);
   const std::wstring where = checked + (IsAbsolutePath(r.checked) ? L"" : L" in the launcher folder");
   switch (r.state) {
@@ -198,6 +275,12 @@ void JudgeCommand(const CommandReport& r, const std::wstring& key, bool action64
     case TargetState::NotChecked:
       break;
   }
+  if (r.method == LaunchMethod::Script && r.target.find_first_of(L"\\/:") == std::wstring::npos)
+    warn("path-lookup", L"the target " + Quoted(r.target) + L" names no folder: started from a folder that holds "
+                        L"it (its own, after a double-click), the launcher hands the script " + Quoted(r.target) +
+                        L" as it is, and should that file be gone when the script runs, cmd looks for a program "
+                        L"of that name on the PATH and starts it; write " + Quoted(L".\\" + r.target) +
+                        L" to name the launcher's folder");
   if (r.start != StartState::Missing) return;
   const std::wstring passes = checked + L" passes the launcher's test, but ";
   if (r.method == LaunchMethod::Shell)

@@ -19,3 +19,7 @@ CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std:
 // 64-bit Windows runs another command.
 void JudgeCommand(const CommandReport& r, const std::wstring& key, bool action64Set, const PathMap& paths,
                   EntryReport& entry);
+
+// What a refused target holds, as the checker's sentences say it: "a double
+// quote", "a control character", "a wildcard (* or ?)".
+std::wstring RefusalText(TargetRefusal refusal);

@@ -29,4 +29,17 @@ public:
   virtual std::wstring FullPath(const std::wstring& path) = 0;
   // The first `limit` bytes of the file, or nothing when it cannot be read.
   virtual std::optional<std::string> ReadBytes(const std::wstring& path, std::size_t limit) = 0;
+  // Where the hand-off script goes, for paths the checker looks up as the
+  // launcher names them (on Windows): whether drive `drive` ("C:",
+  // "\\server\share") is a local hard disk here, and whether the user
+  // running the check may create files in `folder`. Nothing when the
+  // system cannot tell (a Linux build machine).
+  virtual std::optional<bool> IsFixedDisk(const std::wstring& drive) {
+    (void)drive;
+    return std::nullopt;
+  }
+  virtual std::optional<bool> CanCreateFilesIn(const std::wstring& folder) {
+    (void)folder;
+    return std::nullopt;
+  }
 };

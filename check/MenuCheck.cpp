@@ -9,6 +9,7 @@
 #include "check/DriveLetterCheck.h"
 #include "check/EncodingCheck.h"
 #include "check/Quoted.h"
+#include "check/SignatureCheck.h"
 #include "check/SkinCheck.h"
 #include "launch/LaunchTexts.h"
 #include "menu/MenuKeys.h"
@@ -295,6 +296,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   if (role == MenuRole::Start) {
     CheckSkin(probe, paths, profile, PartsShown(profile, report.title, report.count), measure, report);
     CheckColors(profile, report);
+    CheckLauncherSignature(probe, folder, report);
   } else {
     CheckOpenedSkin(profile, report);
   }

@@ -39,6 +39,25 @@ enum class StartState {
   Unknown,  // a web address, a path the checker cannot reach, or the test failed
 };
 
+// Where the hand-off script of a command started through it goes: beside
+// the target, or in TEMP (then TMP) and why; or, when the checker cannot
+// know the drive's type, beside the target if that is a local hard disk.
+enum class ScriptPlace { None, Beside, Temp, BesideIfFixed };
+enum class TempReason {
+  None,
+  NotFixedDisk,       // not a local hard disk
+  NoDrive,            // no drive part: relative to the current folder, or to the current drive's root
+  PathTooLong,        // beside the target the script's path would pass 259 characters
+  FolderNotWritable,  // the user running the check may not create files there
+};
+
+struct ScriptReport {
+  ScriptPlace place = ScriptPlace::None;
+  TempReason reason = TempReason::None;
+  std::wstring beside;  // the script's path beside the target (named as for launcher.exe)
+  std::wstring drive;   // the target's drive part, empty when it has none or it is not known here
+};
+
 // What becomes of one command (the 32-bit or the 64-bit one).
 struct CommandReport {
   std::wstring command;
@@ -52,6 +71,10 @@ struct CommandReport {
   StartState start = StartState::Unknown;
   std::wstring unreachable; // why a path the launch uses cannot be looked up here
   LaunchMethod method = LaunchMethod::Shell;
+  // A target no file name can match: a click shows the missing-file message
+  // for it whole (`checked`), and nothing is tested.
+  TargetRefusal refusal = TargetRefusal::None;
+  ScriptReport script;      // for a command started through the script
   // The environment variables the command names ("%NAME%"), and their
   // values on the machine that runs the check when it offers them (on
   // Windows): the target machine's may differ.

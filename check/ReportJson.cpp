@@ -37,6 +37,27 @@ Json Starts(const CommandReport& c) {
 
 Json Method(const CommandReport& c) { return c.method == LaunchMethod::Script ? "script" : "shell"; }
 
+// Where the hand-off script goes; null for a command it does not start.
+Json Script(const CommandReport& c) {
+  const ScriptReport& s = c.script;
+  const char* place = nullptr;
+  switch (s.place) {
+    case ScriptPlace::None: return nullptr;
+    case ScriptPlace::Beside: place = "beside"; break;
+    case ScriptPlace::Temp: place = "temp"; break;
+    case ScriptPlace::BesideIfFixed: place = "beside-if-fixed"; break;
+  }
+  Json reason = nullptr;
+  switch (s.reason) {
+    case TempReason::None: break;
+    case TempReason::NotFixedDisk: reason = "not-fixed-disk"; break;
+    case TempReason::NoDrive: reason = "no-drive"; break;
+    case TempReason::PathTooLong: reason = "path-too-long"; break;
+    case TempReason::FolderNotWritable: reason = "folder-not-writable"; break;
+  }
+  return {{"place", place}, {"reason", reason}, {"beside", s.beside.empty() ? Json(nullptr) : Text(s.beside)}};
+}
+
 // Where an entry's Menu leads; null for an entry without one.
 Json MenuOf(const EntryReport& e) {
   if (!e.menu) return nullptr;
@@ -78,6 +99,8 @@ Json Entry(const EntryReport& e) {
           {"checked64", Text(e.command64.checked)},
           {"launched64", Text(e.command64.launched)},
           {"starts64", Starts(e.command64)},
+          {"script32", Script(e.command32)},
+          {"script64", Script(e.command64)},
           {"row", e.hasRow},
           {"menu", MenuOf(e)},
           {"suite", e.suite.empty() ? Json(nullptr) : Json(Text(e.suite))},

@@ -1,6 +1,7 @@
 #include "check/ReportText.h"
 
 #include "check/ColorCheck.h"
+#include "check/CommandCheck.h"
 
 #include "check/Quoted.h"
 
@@ -18,6 +19,8 @@ std::wstring EncodingText(const MenuReport& r) {
   }
   return r.highBytes ? L"ANSI code page (Windows-1252 assumed)" : L"ANSI code page (ASCII only)";
 }
+
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\') + 1); }
 
 // NbProgs: the number, or why there is none.
 std::wstring CountText(const MenuReport& r) {
@@ -40,6 +43,7 @@ std::wstring Start(const CommandReport& c) {
 // Where the target stands and what a click does with it.
 std::wstring Outcome(const CommandReport& c) {
   if (c.command.empty()) return L"empty command: nothing is started";
+  if (c.refusal != TargetRefusal::None) return L"REFUSED, no file name holds " + RefusalText(c.refusal) + L": nothing is started";
   if (c.web) return L"web address, not checked, " + Method(c);
   switch (c.state) {
     case TargetState::Missing: return L"MISSING: nothing is started";
@@ -58,6 +62,30 @@ std::wstring Outcome(const CommandReport& c) {
   return L"found; " + Start(c);
 }
 
+// Where the hand-off script goes, and why not beside the target.
+std::wstring ScriptText(const ScriptReport& s) {
+  const std::wstring temp = L"in %TEMP% (else %TMP%): ";
+  switch (s.place) {
+    case ScriptPlace::None: return {};
+    case ScriptPlace::Beside: return L"beside the target, " + Quoted(s.beside);
+    case ScriptPlace::BesideIfFixed:
+      return s.beside.empty() ? L"beside the target when its drive is a local hard disk, else in %TEMP%"
+                              : L"beside the target, " + Quoted(s.beside) + L", when " + s.drive +
+                                    L" is a local hard disk, else in %TEMP%";
+    case ScriptPlace::Temp: break;
+  }
+  switch (s.reason) {
+    case TempReason::NotFixedDisk: return temp + s.drive + L" is not a local hard disk";
+    case TempReason::NoDrive: return temp + L"the target names no drive (it is relative to the current folder)";
+    case TempReason::PathTooLong:
+      return temp + L"beside the target its path would be " + std::to_wstring(s.beside.size()) +
+             L" characters, and the file layer holds 259";
+    case TempReason::FolderNotWritable: return temp + L"this user may not create files in " + Quoted(FolderOf(s.beside));
+    case TempReason::None: break;
+  }
+  return temp;
+}
+
 // The variables a command uses: their values are the target machine's.
 std::wstring VariablesText(const CommandReport& c) {
   if (c.variables.empty()) return {};
@@ -70,9 +98,10 @@ std::wstring VariablesText(const CommandReport& c) {
 }
 
 std::wstring CommandText(const CommandReport& c) {
-  return L"target " + Quoted(c.target) + (c.quoted ? L" (quoted)" : L"") + L", parameters " +
-         (c.parameters.empty() ? L"(none)" : Quoted(c.parameters)) + L"\n             " + Outcome(c) + L"\n" +
-         VariablesText(c);
+  std::wstring out = L"target " + Quoted(c.target) + (c.quoted ? L" (quoted)" : L"") + L", parameters " +
+                     (c.parameters.empty() ? L"(none)" : Quoted(c.parameters)) + L"\n             " + Outcome(c) + L"\n";
+  if (c.script.place != ScriptPlace::None) out += L"             script: " + ScriptText(c.script) + L"\n";
+  return out + VariablesText(c);
 }
 
 std::wstring Findings(const std::vector<Finding>& warnings, const std::vector<Finding>& errors,

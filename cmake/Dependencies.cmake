@@ -24,3 +24,27 @@ if(CMAKE_CROSSCOMPILING)
 else()
   find_package(nlohmann_json 3 REQUIRED)
 endif()
+
+# libisofs writes and reads the disc images of launcher-check --image (Linux
+# only). Linked from Debian's archives with the libraries it needs (libjte,
+# bzip2, libacl, zlib): the release tarball's launcher-check then needs only
+# the C library (libisofs-dev, libjte-dev, libbz2-dev, libacl1-dev, zlib1g-dev).
+if(NOT WIN32)
+  find_package(Threads REQUIRED)
+  find_path(LIBISOFS_INCLUDE_DIR libisofs/libisofs.h)
+  if(NOT LIBISOFS_INCLUDE_DIR)
+    message(FATAL_ERROR "libisofs/libisofs.h not found (package libisofs-dev)")
+  endif()
+  set(libisofs_archives)
+  foreach(name isofs jte bz2 acl z)
+    find_library(LIBISOFS_ARCHIVE_${name} NAMES lib${name}.a)
+    if(NOT LIBISOFS_ARCHIVE_${name})
+      message(FATAL_ERROR "lib${name}.a not found: libisofs is linked with its libraries' archives "
+        "(packages libisofs-dev libjte-dev libbz2-dev libacl1-dev zlib1g-dev)")
+    endif()
+    list(APPEND libisofs_archives ${LIBISOFS_ARCHIVE_${name}})
+  endforeach()
+  add_library(libisofs_static INTERFACE)
+  target_include_directories(libisofs_static SYSTEM INTERFACE ${LIBISOFS_INCLUDE_DIR})
+  target_link_libraries(libisofs_static INTERFACE ${libisofs_archives} Threads::Threads)
+endif()

@@ -13,6 +13,7 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 
 if(WIN32)
   install(TARGETS launcher launcher-check RUNTIME DESTINATION .)
+  include(${CMAKE_CURRENT_LIST_DIR}/Signing.cmake)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION .)
   install(FILES ${CMAKE_SOURCE_DIR}/examples/start.ini ${CMAKE_SOURCE_DIR}/examples/skin-example.ini
     ${CMAKE_SOURCE_DIR}/examples/autorun.inf DESTINATION .)

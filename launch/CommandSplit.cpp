@@ -25,9 +25,17 @@ SplitCommand SplitQuoted(std::wstring_view command) {
 
 }  // namespace
 
+bool QuoteBeforeFirstBlank(std::wstring_view value) {
+  const std::size_t quote = value.find(L'"');
+  return quote != std::wstring_view::npos && quote < value.find(L' ');
+}
+
+SplitCommand SplitWithDroppedPair(std::wstring_view command) {
+  return SplitQuoted(L"\"" + std::wstring(command) + L"\"");
+}
+
 SplitCommand SplitEntryCommand(std::wstring_view command, bool readerDroppedDoubleQuotes) {
-  if (readerDroppedDoubleQuotes && !command.empty() && command.front() != L'"' &&
-      command.find(L'"') != std::wstring_view::npos)
-    return SplitQuoted(L"\"" + std::wstring(command) + L"\"");
+  if (readerDroppedDoubleQuotes && !command.empty() && command.front() != L'"' && QuoteBeforeFirstBlank(command))
+    return SplitWithDroppedPair(command);
   return SplitQuoted(command);
 }

@@ -25,8 +25,21 @@ SplitCommand SplitAtFirstBlank(std::wstring_view command);
 // one names its target between them, and everything after, trimmed, is the
 // parameters; every other command is split at its last blank.
 // `readerDroppedDoubleQuotes`: the profile reader dropped a pair of double
-// quotes around the whole value, as it does for "setup.exe" /D="C:\x":
-// when what is left still holds a quote, the pair is put back, so the
-// command splits as it was written. A value with no quote left, and the
-// two-pair form ""C:\a b\app.exe"", split as the reader gives them.
+// quotes around the whole value, as it does for "setup.exe" /D="C:\x".
+// The pair is put back only when what is left holds a quote before its
+// first blank (setup.exe" /D="C:\x): the existence test of the reading
+// without it looks at that first word, which no file name matches, so such
+// a value could never launch as read. Any other value splits as the reader
+// gives it, as it always did: C:\menu\probe.exe /D="x" (written
+// "C:\menu\probe.exe /D="x"") starts probe.exe with /D="x", and the two-pair
+// form ""C:\a b\app.exe"" is quoted still. EntryCommand.h adds what the
+// file system decides: the pair put back for such a value too when its
+// first word is no file.
 SplitCommand SplitEntryCommand(std::wstring_view command, bool readerDroppedDoubleQuotes = false);
+
+// `value` holds a double quote before its first blank (or holds one and no
+// blank at all).
+bool QuoteBeforeFirstBlank(std::wstring_view value);
+
+// The split of a value as it was written: the pair the reader dropped put back.
+SplitCommand SplitWithDroppedPair(std::wstring_view command);

@@ -1,6 +1,6 @@
 #include "launch/CommandVariables.h"
 
-#include "launch/AddBackslash.h"
+#include "launch/EntryCommand.h"
 #include "launch/LaunchRules.h"
 
 bool IsVariableName(std::wstring_view name) {
@@ -33,7 +33,8 @@ std::wstring ExpandVariables(std::wstring_view text, IEnvironment& environment, 
 
 ExpandedCommand ExpandEntryCommand(std::wstring_view command, bool droppedQuotes, const std::wstring& folder,
                               IEnvironment& environment, IFileTest& files) {
-  ExpandedCommand read{SplitEntryCommand(command, droppedQuotes), {}};
+  const auto exists = [&](const std::wstring& path) { return files.Exists(path); };
+  ExpandedCommand read{ReadEntryCommand(command, droppedQuotes, folder, exists), {}};
   if (IsWebAddress(read.split.target)) return read;
   const SplitCommand line = read.split.quoted ? read.split : SplitAtFirstBlank(command);
   ExpandedCommand expanded{{}, {}};
@@ -42,7 +43,6 @@ ExpandedCommand ExpandEntryCommand(std::wstring_view command, bool droppedQuotes
   expanded.split.quoted = true;
   // Without a variable that is set, the file test is not even asked.
   if (expanded.expanded.empty()) return read;
-  const std::wstring candidate = ExistenceCandidate(read.split.target, read.split.quoted);
-  if (files.Exists(candidate) || files.Exists(AddBackslash(folder) + candidate)) return read;
+  if (PassesExistenceTest(ExistenceCandidate(read.split.target, read.split.quoted), folder, exists)) return read;
   return expanded;
 }

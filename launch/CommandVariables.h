@@ -60,7 +60,7 @@ struct ExpandedCommand {
   std::vector<ExpandedVariable> expanded;  // empty: the command was read as written
 };
 
-// The command split as it always is (SplitEntryCommand) when it is a web
+// The command read as a click reads it (ReadEntryCommand) when it is a web
 // address, when it names no variable that is set, or when, as written, it
 // passes the existence test (so a folder really named "100%" or "%x%" keeps
 // its reading). Otherwise it is read as a command line: the target is the

@@ -17,3 +17,24 @@ LaunchMethod MethodFor(std::wstring_view target, bool web) {
   const std::wstring ext = text::UpperAZ(paths::Extension(target));
   return (ext == L".MSI" || ext == L".EXE") && !web ? LaunchMethod::Script : LaunchMethod::Shell;
 }
+
+namespace {
+
+bool IsControl(wchar_t c) { return static_cast<unsigned long>(c) < 32; }
+
+}  // namespace
+
+TargetRefusal RefusalOf(std::wstring_view target, bool web) {
+  for (wchar_t c : target) {
+    if (c == L'"') return TargetRefusal::DoubleQuote;
+    if (IsControl(c)) return TargetRefusal::ControlCharacter;
+  }
+  if (!web && target.find_first_of(L"*?") != std::wstring_view::npos) return TargetRefusal::Wildcard;
+  return TargetRefusal::None;
+}
+
+bool IsUsableFolderText(std::wstring_view folder) {
+  for (wchar_t c : folder)
+    if (c == L'"' || IsControl(c)) return false;
+  return true;
+}

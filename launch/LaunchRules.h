@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "launch/AddBackslash.h"
 #include "platform/Text.h"
 
 // The launch procedure's working buffers hold 255 characters each: target,
@@ -22,6 +23,29 @@ bool IsWebAddress(std::wstring_view command);
 // trimmed (the whole command when it was written in double quotes), cut to
 // the buffer.
 std::wstring ExistenceCandidate(std::wstring_view command, bool quotedTarget);
+
+// The existence test on a candidate: the file test finds it as it is
+// (relative to the current folder), or joined to the launcher folder.
+template <class FileTest>
+bool PassesExistenceTest(const std::wstring& candidate, const std::wstring& folder, FileTest&& fileExists) {
+  return fileExists(candidate) || fileExists(AddBackslash(folder) + candidate);
+}
+
+// Why a target can never be started, whatever the disk holds. No file name
+// holds a double quote, a control character (codes 1 to 31, and NUL) or a
+// wildcard; in the script a quote would end line 4's quoting and let the
+// rest of the target run as commands, and a wildcard passes the file test
+// on whatever it matches and leaves the script nothing to start. A web
+// address keeps its "?" and "*", which belong to addresses; the shell hands
+// it to a program's command line in quotes, so a quote or a control
+// character is refused there too.
+enum class TargetRefusal { None, DoubleQuote, ControlCharacter, Wildcard };
+TargetRefusal RefusalOf(std::wstring_view target, bool web);
+
+// A folder text the script may be written into: no double quote and no
+// control character, which line 8 of the script could not hold either
+// (a TEMP set to "C:\Temp" with its quotes is no folder).
+bool IsUsableFolderText(std::wstring_view folder);
 
 enum class LaunchMethod { Script, Shell };
 

@@ -1,6 +1,6 @@
 #include "launch/RunProgram.h"
 
-#include "launch/AddBackslash.h"
+#include "launch/LaunchRules.h"
 #include "launch/LaunchTexts.h"
 #include "launch/MissingFileText.h"
 #include "launch/ShellErrorText.h"
@@ -28,9 +28,14 @@ std::optional<ResolvedLaunch> ResolveLaunch(Services& services, const std::wstri
                                             bool quotedTarget) {
   IFileSystem& files = services.files;
   const bool web = IsWebAddress(command);
+  // Refused before any file test: no file could ever be started by it.
+  if (RefusalOf(text::Cut(command, kBufferLength), web) != TargetRefusal::None) {
+    services.messages.ShowError(MissingFileText(folder, text::Cut(command, kBufferLength)));
+    return std::nullopt;
+  }
   if (!web) {
     const std::wstring candidate = ExistenceCandidate(command, quotedTarget);
-    if (!files.FileExists(candidate) && !files.FileExists(AddBackslash(folder) + candidate)) {
+    if (!PassesExistenceTest(candidate, folder, [&](const std::wstring& path) { return files.FileExists(path); })) {
       services.messages.ShowError(MissingFileText(folder, candidate));
       return std::nullopt;
     }

@@ -17,3 +17,13 @@ std::wstring EscapeParameters(std::wstring_view parameters);
 // `scriptPath` are given as they will be written (already in a form the
 // console code page can hold); escaping happens here.
 std::wstring ScriptText(std::wstring_view target, std::wstring_view parameters, std::wstring_view scriptPath);
+
+// Line 8: the script erases itself by this path.
+std::wstring EraseLine(std::wstring_view scriptPath);
+
+// Whether `bytes` (a file's content) is one of the launcher's own scripts
+// for the path `eraseLine` names: the nine lines of ScriptText, line 8
+// equal to `eraseLine` without regard to the case of a..z. Such a file,
+// left over from an earlier launch, may be deleted and written anew; any
+// other file of the script's name is left alone.
+bool IsOwnScript(std::string_view bytes, std::string_view eraseLine);

@@ -1,11 +1,12 @@
 #include "launch/StartThroughScript.h"
 
-#include <cstddef>
 #include <optional>
 
 #include "launch/AddBackslash.h"
 #include "launch/InOutErrorText.h"
+#include "launch/LaunchRules.h"
 #include "launch/ResolveEnvFolder.h"
+#include "launch/ScriptPlace.h"
 #include "launch/ScriptText.h"
 #include "platform/Failure.h"
 #include "platform/Paths.h"
@@ -17,24 +18,36 @@ const wchar_t kLocationWarning[] =
     L"Attention ! Cette installation ne peut pas fonctionner \u00e0 partir de cet emplacement. "
     L"Veuiller transf\u00e9rer les installations sur le disque dur du poste local.";
 
-// The file layer holds at most 259 characters of a file's path.
-constexpr std::size_t kLongestPath = 259;
+// A script of the launcher's own form is far smaller than this.
+constexpr std::size_t kLargestOwnScript = 4096;
 
-// The folder that will hold the script: beside a target on a local hard
-// disk, else TEMP, else TMP, the first where the script's path fits the file
-// layer; nothing when none does.
-std::optional<std::wstring> ScriptFolderFor(Services& services, const std::wstring& target,
-                                            const std::wstring& scriptName) {
-  const auto fits = [&](const std::wstring& folder) { return folder.size() + scriptName.size() <= kLongestPath; };
-  if (services.files.DriveTypeOf(paths::DrivePart(target)) == DriveType::Fixed) {
-    const std::wstring beside = AddBackslash(paths::FolderPart(target));
-    if (fits(beside)) return beside;
+// The folders that may hold the script, in the order they are tried: beside
+// a target on a local hard disk, then TEMP, then TMP, each only where the
+// script's path fits the file layer and the folder's text can stand in the
+// script (a TEMP of "C:\Temp" with its quotes cannot).
+struct ScriptFolders {
+  std::wstring folder[3];
+  int count = 0;
+  void Add(const std::wstring& next) {
+    for (int i = 0; i < count; ++i)
+      if (paths::FileKey(folder[i]) == paths::FileKey(next)) return;
+    folder[count++] = next;
   }
+};
+
+ScriptFolders ScriptFoldersFor(Services& services, const std::wstring& target, const std::wstring& scriptName) {
+  ScriptFolders folders;
+  // A target relative to the current folder has no drive part: no drive is
+  // asked about, and it is no fixed disk.
+  const std::wstring drive = paths::DrivePart(target);
+  const bool fixed = !drive.empty() && services.files.DriveTypeOf(drive) == DriveType::Fixed;
+  if (JudgeBeside(target, scriptName, fixed) == BesideVerdict::Beside) folders.Add(FolderBeside(target));
   for (const wchar_t* variable : {L"TEMP", L"TMP"}) {
     std::wstring name = variable;
-    if (ResolveEnvFolder(services.environment, name) && fits(name)) return name;
+    if (ResolveEnvFolder(services.environment, name) && IsUsableFolderText(name) && FitsFileLayer(name, scriptName))
+      folders.Add(name);
   }
-  return std::nullopt;
+  return folders;
 }
 
 // cmd reads the script in the console code page. A path that page cannot
@@ -71,6 +84,69 @@ LaunchOutcome TellUnreadableParameters(Services& services, const std::wstring& p
   return LaunchOutcome::UnreadablePath;
 }
 
+// The first thing that kept the script out of a folder: the one told when
+// no folder takes it.
+struct Problem {
+  bool met = false;
+  std::wstring unreadablePath;  // a script path the console cannot hold, or
+  std::uint32_t systemCode = 0; // the system's error when writing
+  void Note(const std::wstring& path, std::uint32_t code) {
+    if (met) return;
+    met = true;
+    unreadablePath = path;
+    systemCode = code;
+  }
+};
+
+bool IsTaken(std::uint32_t systemCode) { return systemCode == kFileExists || systemCode == kAlreadyExists; }
+
+// A file of the script's name that an earlier launch left: the launcher's
+// nine lines, erasing that very path.
+bool IsOwnLeftover(Services& services, const std::wstring& path, const std::wstring& consoleScript) {
+  const std::optional<std::string> bytes = services.files.ReadSmallFile(path, kLargestOwnScript);
+  const std::optional<std::string> erase = services.codec.ToOem(EraseLine(consoleScript));
+  return bytes && erase && IsOwnScript(*bytes, *erase);
+}
+
+// Writes the script in `folder`, as a new file under the first free name.
+// A file of that name is never written: one of this run's scripts may still
+// be running (cmd reads a script by offset as it goes, so writing it anew
+// would resume the first launch inside the second one's text), and a file
+// the launcher did not write (a medium's own setup.bat beside a launcher
+// named setup.exe, or one planted in a shared folder) is neither deleted
+// nor written. A leftover of the launcher's own form is deleted and written
+// anew under its name. The path written, or nothing with the problem noted.
+std::optional<std::wstring> WriteScriptIn(Services& services, const std::wstring& folder,
+                                          const std::wstring& scriptName, const std::wstring& consoleTarget,
+                                          const std::wstring& parameters, Problem& first) {
+  for (int number = 1; number <= kScriptNames; ++number) {
+    const std::wstring name = NumberedScriptName(scriptName, number);
+    if (!FitsFileLayer(folder, name)) break;
+    const std::wstring path = folder + name;
+    const auto consoleScript = ConsoleFormOfScriptPath(services, folder, name);
+    const std::optional<std::string> bytes =
+        consoleScript ? services.codec.ToOem(ScriptText(consoleTarget, parameters, *consoleScript)) : std::nullopt;
+    if (!bytes) {
+      first.Note(path, 0);
+      return std::nullopt;
+    }
+    std::uint32_t systemCode = services.files.WriteNewFile(path, *bytes);
+    if (IsTaken(systemCode) && !services.files.WroteThisRun(path) && IsOwnLeftover(services, path, *consoleScript)) {
+      // The delete's outcome is not trusted (Wine reports success on a
+      // write-protected volume and leaves the file): creating anew tells.
+      services.files.RemoveFile(path);
+      systemCode = services.files.WriteNewFile(path, *bytes);
+    }
+    if (systemCode == 0) return path;
+    if (!IsTaken(systemCode)) {
+      first.Note({}, systemCode);
+      return std::nullopt;
+    }
+  }
+  first.Note({}, kFileExists);
+  return std::nullopt;
+}
+
 // WinExec's codes below 32 are a refusal: a script that never runs cannot
 // erase itself, so it is erased here and the failure raised like any other.
 void RunScript(Services& services, const std::wstring& scriptPath) {
@@ -86,27 +162,27 @@ void RunScript(Services& services, const std::wstring& scriptPath) {
 }  // namespace
 
 LaunchOutcome StartThroughScript(Services& services, const std::wstring& target, const std::wstring& parameters) {
-  const std::wstring scriptName = paths::ChangeExtension(paths::NamePart(services.process.ModulePath()), L".bat");
-  const std::optional<std::wstring> folder = ScriptFolderFor(services, target, scriptName);
-  if (!folder) {
+  const std::wstring scriptName = ScriptNameOf(services.process.ModulePath());
+  const ScriptFolders folders = ScriptFoldersFor(services, target, scriptName);
+  if (folders.count == 0) {
     services.messages.ShowWarning(kLocationWarning);
     return LaunchOutcome::NoScriptFolder;
   }
-  const std::wstring scriptPath = *folder + scriptName;
-
   const auto consoleTarget = ConsoleFormOfPath(services, target);
   if (!consoleTarget) return TellUnreadable(services, target);
-  const auto consoleScript = ConsoleFormOfScriptPath(services, *folder, scriptName);
-  if (!consoleScript) return TellUnreadable(services, scriptPath);
   if (!services.codec.ToOem(parameters)) return TellUnreadableParameters(services, parameters);
-  const std::optional<std::string> bytes = services.codec.ToOem(ScriptText(*consoleTarget, parameters, *consoleScript));
-  if (!bytes) return TellUnreadable(services, target);
 
-  services.files.RemoveFile(scriptPath);
-  if (const std::uint32_t systemCode = services.files.WriteNewFile(scriptPath, *bytes)) {
-    const std::uint32_t code = InOutCode(systemCode);
-    throw InOutFailure(code, InOutErrorText(code));
+  // A folder that refuses the script (access denied, write protection, a
+  // full disk, a TEMP that names a file) passes it on to the next one, as a
+  // path too long does; when none takes it, the first refusal is told.
+  Problem first;
+  for (int i = 0; i < folders.count; ++i) {
+    if (const auto written = WriteScriptIn(services, folders.folder[i], scriptName, *consoleTarget, parameters, first)) {
+      RunScript(services, *written);
+      return LaunchOutcome::Started;
+    }
   }
-  RunScript(services, scriptPath);
-  return LaunchOutcome::Started;
+  if (!first.unreadablePath.empty()) return TellUnreadable(services, first.unreadablePath);
+  const std::uint32_t code = InOutCode(first.systemCode);
+  throw InOutFailure(code, InOutErrorText(code));
 }

@@ -5,10 +5,12 @@
 #include "launch/LaunchOutcome.h"
 #include "platform/Services.h"
 
-// Writes the hand-off script next to the target when it is on a local hard
-// disk and the script's path fits in 259 characters, else in the TEMP or TMP
-// folder, and runs it hidden. Tells the user when no folder can hold it or
-// when the console code page cannot hold what the script must say. Raises
-// InOutFailure when the script cannot be written, Failure when it cannot be
-// run.
+// Writes the hand-off script, as a new file, next to the target when it is
+// on a local hard disk and the script's path fits in 259 characters, else
+// (or when that folder refuses it) in the TEMP folder, then TMP, and runs it
+// hidden. In each folder the script takes the first free name of
+// launcher.bat, launcher-2.bat, ... (see ScriptPlace.h). Tells the user when
+// no folder can hold it or when the console code page cannot hold what the
+// script must say. Raises InOutFailure, with the first folder's refusal,
+// when no folder takes the script; Failure when it cannot be run.
 LaunchOutcome StartThroughScript(Services& services, const std::wstring& target, const std::wstring& parameters);

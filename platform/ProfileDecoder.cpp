@@ -135,6 +135,13 @@ std::wstring FoldedName(std::wstring_view name) {
   return folded;
 }
 
+// The system reader keeps a line whole but hands out names and values as
+// the text before their first NUL. A value has its blanks dropped around all
+// of it first, then stops at the NUL (so "a \0b" reads "a "), and a pair of
+// quotes counts around what is left; a name is the text before the NUL,
+// trimmed, so that it can be asked for.
+std::wstring_view BeforeNul(std::wstring_view s) { return s.substr(0, s.find(L'\0')); }
+
 // One matching pair of quotes around the whole value is removed; a lone
 // quote or unmatched ones stay.
 std::wstring_view StripQuotes(std::wstring_view value) {
@@ -189,7 +196,7 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
 
     if (line.empty() || line.front() == L';') continue;
     if (const std::size_t close = line.rfind(L']'); line.front() == L'[' && close != std::wstring_view::npos) {
-      const std::wstring_view name = TrimBlanks(line.substr(1, close - 1));
+      const std::wstring_view name = TrimBlanks(BeforeNul(line.substr(1, close - 1)));
       const auto [where, added] = profile.index_.emplace(FoldedName(name), profile.sections_.size());
       if (added) {
         profile.sections_.push_back(Section{std::wstring(name), number, {}});
@@ -203,8 +210,8 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
     }
     const std::size_t equals = line.find(L'=');
     if (equals == std::wstring_view::npos || !current) continue;
-    const std::wstring_view key = TrimBlanks(line.substr(0, equals));
-    const std::wstring_view written = TrimBlanks(line.substr(equals + 1));
+    const std::wstring_view key = TrimBlanks(BeforeNul(line.substr(0, equals)));
+    const std::wstring_view written = BeforeNul(TrimBlanks(line.substr(equals + 1)));
     const std::wstring_view value = StripQuotes(written);
     // The first of duplicate keys counts.
     const wchar_t quote = value.size() != written.size() ? written.front() : L'\0';

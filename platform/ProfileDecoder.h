@@ -32,8 +32,9 @@ std::wstring DecodeProfileBytes(std::string_view bytes, ProfileEncoding encoding
 // names match without regard to case (a..z and the Latin-1 letters), the
 // first of duplicate sections and keys wins (a key only in a later section
 // of the same name is not seen), blanks and tabs around names and values are
-// dropped, one matching pair of double or single quotes around a value is
-// removed, values are cut at 2047 characters.
+// dropped, a name or a value ends at its first NUL (after that dropping),
+// one matching pair of double or single quotes around a value is removed,
+// values are cut at 2047 characters.
 class ProfileText {
 public:
   static ProfileText Parse(std::wstring_view text);

@@ -3,6 +3,7 @@
 // recording fake. Nothing here includes <windows.h>.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,10 @@ public:
   }
 };
 
+// ERROR_FILE_EXISTS and ERROR_ALREADY_EXISTS: a name that is taken.
+inline constexpr std::uint32_t kFileExists = 80;
+inline constexpr std::uint32_t kAlreadyExists = 183;
+
 // Drive types as GetDriveType reports them; only "fixed" matters to the logic.
 enum class DriveType : unsigned { Unknown = 0, NoRoot = 1, Removable = 2, Fixed = 3, Remote = 4, CdRom = 5, RamDisk = 6 };
 
@@ -39,11 +44,20 @@ public:
   virtual bool FileExists(const std::wstring& path) = 0;
   // The outcome is ignored by every caller.
   virtual void RemoveFile(const std::wstring& path) = 0;
-  // `drive` is "C:", "\\server\share" or empty (the current directory's drive).
+  // `drive` is "C:" or "\\server\share"; an empty drive part names no drive
+  // (NoRoot), not the current directory's.
   virtual DriveType DriveTypeOf(const std::wstring& drive) = 0;
-  // Creates (or truncates) the file and writes `bytes`. Returns 0, or the
-  // system error code of the first step that failed (create, write, close).
+  // Creates the file new and writes `bytes`. Whatever stands at `path`
+  // already, file or folder, is never opened: that gives kFileExists.
+  // Returns 0, or the system error code of the first step that failed
+  // (create, write, close); a file it created but could not fill is removed.
   virtual std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) = 0;
+  // Whether WriteNewFile created the file at `path` during this run (names
+  // compared as Windows compares them).
+  virtual bool WroteThisRun(const std::wstring& path) = 0;
+  // The file's bytes when it holds at most `limit` of them; nothing when it
+  // cannot be read, or is larger.
+  virtual std::optional<std::string> ReadSmallFile(const std::wstring& path, std::size_t limit) = 0;
   // The short (8.3) form of an existing path, or nothing when the volume
   // keeps none.
   virtual std::optional<std::wstring> ShortPath(const std::wstring& path) = 0;

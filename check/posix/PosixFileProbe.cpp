@@ -4,12 +4,13 @@
 #include "check/posix/PosixFileProbe.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -20,17 +21,41 @@ namespace {
 
 bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
 
-// "*" and "?" as FindFirstFile takes them, without regard to case.
-bool Matches(std::wstring_view pattern, std::wstring_view name) {
-  if (pattern.empty()) return name.empty();
-  if (pattern[0] == L'*') {
-    for (std::size_t skip = 0; skip <= name.size(); ++skip)
-      if (Matches(pattern.substr(1), name.substr(skip))) return true;
-    return false;
+// Closes a file descriptor on every path out.
+struct Descriptor {
+  explicit Descriptor(int f) : fd(f) {}
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
   }
-  if (name.empty()) return false;
-  if (pattern[0] != L'?' && text::FoldCase(pattern[0]) != text::FoldCase(name[0])) return false;
-  return Matches(pattern.substr(1), name.substr(1));
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  const int fd;
+};
+
+// "*" and "?" as FindFirstFile takes them, without regard to case. Each
+// star is matched greedily and only the last one is ever moved on, so the
+// work is at most the name's length times the pattern's, never the
+// exponential number of ways stars can share out a name. Targets holding a
+// wildcard are refused before any lookup; menus and skins may still hold one.
+bool Matches(std::wstring_view pattern, std::wstring_view name) {
+  std::size_t p = 0, n = 0;
+  std::size_t star = std::wstring_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == L'*') {
+      star = p++;
+      resume = n;
+    } else if (p < pattern.size() && (pattern[p] == L'?' || text::FoldCase(pattern[p]) == text::FoldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (star != std::wstring_view::npos) {
+      p = star + 1;  // the last star takes one more character
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == L'*') ++p;
+  return p == pattern.size();
 }
 
 // The entry of `folder` that `name` designates: the exact spelling first,
@@ -98,6 +123,9 @@ FoundKind PosixFileProbe::Find(const std::wstring& path) {
   struct stat st{};
   if (!real || stat(real->c_str(), &st) != 0) return FoundKind::Nothing;
   if (S_ISDIR(st.st_mode)) return FoundKind::Folder;
+  // A device, a pipe or a socket (..\..\dev\zero from a menu folder) is no
+  // file the launcher's test finds on a medium: never read.
+  if (!S_ISREG(st.st_mode)) return FoundKind::Nothing;
   // The launcher's test takes the local last-write time as a DOS date.
   std::tm local{};
   const std::time_t when = st.st_mtime;
@@ -124,16 +152,24 @@ std::wstring PosixFileProbe::FullPath(const std::wstring& path) {
 
 std::optional<std::string> PosixFileProbe::ReadBytes(const std::wstring& path, std::size_t limit) {
   const std::optional<std::string> real = Resolve(path);
+  if (!real) return std::nullopt;
+  // Opened without waiting (a pipe would block) and read only when what was
+  // opened is a regular file, whatever stood there when it was looked at.
+  const Descriptor file(open(real->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const int fd = file.fd;
+  if (fd < 0) return std::nullopt;
   struct stat st{};
-  if (!real || stat(real->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-  std::ifstream in(*real, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   std::string bytes;
   char chunk[65536];
-  while (bytes.size() < limit && in) {
-    in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - bytes.size())));
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  while (bytes.size() < limit) {
+    const ssize_t got = read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(got));
   }
-  if (in.bad()) return std::nullopt;
   return bytes;
 }

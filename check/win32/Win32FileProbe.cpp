@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/win32/FileHandles.h"
 
@@ -45,4 +46,35 @@ std::optional<std::string> Win32FileProbe::ReadBytes(const std::wstring& path, s
     bytes.append(chunk, read);
   }
   return bytes;
+}
+
+std::optional<bool> Win32FileProbe::IsFixedDisk(const std::wstring& drive) {
+  if (drive.empty()) return false;
+  return GetDriveTypeW((drive + L"\\").c_str()) == DRIVE_FIXED;
+}
+
+std::optional<bool> Win32FileProbe::CanCreateFilesIn(const std::wstring& folder) {
+  const SECURITY_INFORMATION parts = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  DWORD size = 0;
+  GetFileSecurityW(folder.c_str(), parts, nullptr, 0, &size);
+  if (size == 0) return std::nullopt;
+  std::vector<unsigned char> descriptor(size);
+  if (!GetFileSecurityW(folder.c_str(), parts, descriptor.data(), size, &size)) return std::nullopt;
+  HANDLE processToken = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY | TOKEN_DUPLICATE, &processToken)) return std::nullopt;
+  const OwnedHandle process(processToken);
+  HANDLE token = nullptr;
+  if (!DuplicateToken(process.Get(), SecurityImpersonation, &token)) return std::nullopt;
+  const OwnedHandle impersonation(token);
+  GENERIC_MAPPING mapping{FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
+  DWORD wanted = FILE_ADD_FILE;
+  MapGenericMask(&wanted, &mapping);
+  PRIVILEGE_SET privileges{};
+  DWORD privilegesSize = sizeof privileges;
+  DWORD granted = 0;
+  BOOL allowed = FALSE;
+  if (!AccessCheck(descriptor.data(), impersonation.Get(), wanted, &mapping, &privileges, &privilegesSize, &granted,
+                   &allowed))
+    return std::nullopt;
+  return allowed != FALSE;
 }

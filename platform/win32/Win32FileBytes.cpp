@@ -6,19 +6,16 @@
 
 namespace {
 
-constexpr LONGLONG kLargestFile = 16LL * 1024 * 1024;
-
+constexpr std::int64_t kLargestFile = 16LL * 1024 * 1024;
 
 }  // namespace
 
-std::optional<std::string> Win32FileBytes::ReadAll(const std::wstring& path) {
-  // Shared with writers: an editor that keeps the file open must not stop
-  // the menu from reading it, as it does not stop the system reader.
+std::optional<std::string> ReadFileBytes(const std::wstring& path, std::int64_t limit) {
   const OwnedHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return std::nullopt;
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file.Get(), &size) || size.QuadPart > kLargestFile) return std::nullopt;
+  if (!::GetFileSizeEx(file.Get(), &size) || size.QuadPart > limit) return std::nullopt;
 
   std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
   std::size_t filled = 0;
@@ -32,3 +29,5 @@ std::optional<std::string> Win32FileBytes::ReadAll(const std::wstring& path) {
   bytes.resize(filled);
   return bytes;
 }
+
+std::optional<std::string> Win32FileBytes::ReadAll(const std::wstring& path) { return ReadFileBytes(path, kLargestFile); }

@@ -1,7 +1,14 @@
 // Whole-file reading through CreateFileW / ReadFile.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/FileBytes.h"
+
+// The file's bytes when it holds at most `limit`; nothing when it cannot be
+// opened or read, or is larger. Shared with writers: an editor that keeps a
+// file open must not stop the launcher from reading it.
+std::optional<std::string> ReadFileBytes(const std::wstring& path, std::int64_t limit);
 
 class Win32FileBytes final : public IFileBytes {
 public:

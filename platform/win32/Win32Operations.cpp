@@ -3,10 +3,14 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <vector>
 
+#include "platform/Paths.h"
 #include "platform/win32/FileHandles.h"
 #include "platform/win32/SystemLibrary.h"
+#include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32StartedProcess.h"
 
 std::wstring Win32Operations::ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
@@ -15,7 +19,8 @@ std::wstring Win32Operations::ReadString(const std::wstring& path, const std::ws
   std::vector<wchar_t> buffer(2048);
   const DWORD length = ::GetPrivateProfileStringW(section.c_str(), key.c_str(), fallback.c_str(), buffer.data(),
                                                   static_cast<DWORD>(buffer.size()), path.c_str());
-  return std::wstring(buffer.data(), length);
+  // A value holding a NUL ends there, however the reader counts it.
+  return std::wstring(buffer.data(), std::min<std::size_t>(length, std::wcslen(buffer.data())));
 }
 
 bool Win32Operations::FileExists(const std::wstring& path) {
@@ -29,26 +34,55 @@ bool Win32Operations::FileExists(const std::wstring& path) {
 void Win32Operations::RemoveFile(const std::wstring& path) { ::DeleteFileW(path.c_str()); }
 
 DriveType Win32Operations::DriveTypeOf(const std::wstring& drive) {
-  // The system wants the root with its backslash; no name means the current
-  // directory's drive.
-  const UINT type = drive.empty() ? ::GetDriveTypeW(nullptr) : ::GetDriveTypeW((drive + L"\\").c_str());
-  return static_cast<DriveType>(type);
+  // The system wants the root with its backslash. An empty drive part is no
+  // drive: the system would take a null root for the current directory's.
+  if (drive.empty()) return DriveType::NoRoot;
+  return static_cast<DriveType>(::GetDriveTypeW((drive + L"\\").c_str()));
 }
 
-std::uint32_t Win32Operations::WriteNewFile(const std::wstring& path, const std::string& bytes) {
-  OwnedHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr));
-  if (!file.Valid()) return ::GetLastError();
+namespace {
+
+// Writes all of `bytes`; 0 or the system's error.
+DWORD WriteAll(HANDLE file, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     DWORD written = 0;
-    if (!::WriteFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr))
-      return ::GetLastError();  // the handle still closes
+    if (!::WriteFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr))
+      return ::GetLastError();
     if (written == 0) return ERROR_HANDLE_DISK_FULL;
     done += written;
   }
+  return 0;
+}
+
+}  // namespace
+
+std::uint32_t Win32Operations::WriteNewFile(const std::wstring& path, const std::string& bytes) {
+  // CREATE_NEW: a file or folder already there is never opened, so no one
+  // else's file is reused, truncated or kept with its owner.
+  OwnedHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr));
+  if (!file.Valid()) return ::GetLastError();
+  created_.push_back(paths::FileKey(path));
+  if (const DWORD error = WriteAll(file.Get(), bytes)) {
+    // Removed through its own handle, so it is surely the file created here.
+    FILE_DISPOSITION_INFO dispose{TRUE};
+    ::SetFileInformationByHandle(file.Get(), FileDispositionInfo, &dispose, sizeof dispose);
+    return error;
+  }
   if (!file.Close()) return ::GetLastError();
   return 0;
+}
+
+bool Win32Operations::WroteThisRun(const std::wstring& path) {
+  const std::wstring key = paths::FileKey(path);
+  for (const std::wstring& created : created_)
+    if (created == key) return true;
+  return false;
+}
+
+std::optional<std::string> Win32Operations::ReadSmallFile(const std::wstring& path, std::size_t limit) {
+  return ReadFileBytes(path, static_cast<std::int64_t>(limit));
 }
 
 std::optional<std::wstring> Win32Operations::ShortPath(const std::wstring& path) {

@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <vector>
+
 #include "platform/Services.h"
 
 class Win32Operations final : public IProfileReader,
@@ -30,6 +32,8 @@ public:
   void RemoveFile(const std::wstring& path) override;
   DriveType DriveTypeOf(const std::wstring& drive) override;
   std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) override;
+  bool WroteThisRun(const std::wstring& path) override;
+  std::optional<std::string> ReadSmallFile(const std::wstring& path, std::size_t limit) override;
   std::optional<std::wstring> ShortPath(const std::wstring& path) override;
   std::uint32_t AppendText(const std::wstring& path, std::wstring_view text) override;
 
@@ -63,4 +67,6 @@ private:
   bool shellTried_ = false;
   decltype(&::ShellExecuteW) shellExecute_ = nullptr;
   decltype(&::ShellExecuteExW) shellExecuteEx_ = nullptr;
+  // The files WriteNewFile created during the run (paths::FileKey).
+  std::vector<std::wstring> created_;
 };

@@ -20,7 +20,8 @@ const std::wstring kIni = kFolder + L"start.ini";
 // `count` entries opening x.exe, which is there.
 std::string Entries(int count) {
   std::string text = "NbProgs=" + std::to_string(count) + "\r\n";
-  for (int n = 1; n <= count; ++n) text += "[Programme_" + std::to_string(n) + "]\r\nAction=x.exe\r\n";
+  // ".\": a bare name would also be noted as one the PATH could answer.
+  for (int n = 1; n <= count; ++n) text += "[Programme_" + std::to_string(n) + "]\r\nAction=.\\x.exe\r\n";
   return text;
 }
 
@@ -93,7 +94,7 @@ TEST(AdminChecks, SkinThatCannotHoldTheLayout) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " + std::to_string(c.count));
     FakeProbe probe{kFolder};
     std::string ini = "[Application]\r\nSkin=art.bmp\r\n" + Entries(c.count);
-    if (c.opensMenu) ini.insert(ini.find("Action=x.exe"), "Menu=m.ini\r\n");
+    if (c.opensMenu) ini.insert(ini.find("Action="), "Menu=m.ini\r\n");
     probe.File(kIni, ini);
     probe.File(kFolder + L"x.exe");
     probe.File(kFolder + L"m.ini", "[Application]\r\n" + Entries(1));
@@ -179,11 +180,11 @@ TEST(AdminChecks, CaptionWiderThanItsLabel) {
   const std::string title(34, 't');  // 612 at 18
   FakeProbe probe{kFolder};
   probe.File(kIni, "[Application]\r\nTitre=" + title + "\r\nNbProgs=4\r\n"
-                   "[Programme_1]\r\nTitre=" + std::string(25, 'a') + "\r\nAction=x.exe\r\n"
-                   "[Programme_2]\r\nTitre=" + fits + "\r\nAction=x.exe\r\n"
-                   "[Programme_3]\r\nTitre=" + wide + "\r\nAction=x.exe\r\n"
+                   "[Programme_1]\r\nTitre=" + std::string(25, 'a') + "\r\nAction=.\\x.exe\r\n"
+                   "[Programme_2]\r\nTitre=" + fits + "\r\nAction=.\\x.exe\r\n"
+                   "[Programme_3]\r\nTitre=" + wide + "\r\nAction=.\\x.exe\r\n"
                    // 52 characters written, 50 drawn: "&&" draws one "&", "&b" underlines the b.
-                   "[Programme_4]\r\nTitre=" + std::string(48, 'a') + "&&&b\r\nAction=x.exe\r\n");
+                   "[Programme_4]\r\nTitre=" + std::string(48, 'a') + "&&&b\r\nAction=.\\x.exe\r\n");
   probe.File(kFolder + L"x.exe");
   FixedMeasure measure;
   CheckOptions options;
@@ -221,7 +222,7 @@ TEST(AdminChecks, CaptionWidthsAreEstimatedWhereTheFontCannotBeMeasured) {
 
   FakeProbe probe{kFolder};
   probe.File(kIni, "[Application]\r\nNbProgs=1\r\n[Programme_1]\r\nTitre=" + std::string(70, 'o') +
-                   "\r\nAction=x.exe\r\n");
+                   "\r\nAction=.\\x.exe\r\n");
   probe.File(kFolder + L"x.exe");
   const MenuReport report = CheckMenu(probe, kIni, kFolder);
   ASSERT_EQ(CodesOf(report.entries[0].warnings), Codes{"caption-too-wide"});

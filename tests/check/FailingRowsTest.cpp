@@ -59,7 +59,8 @@ TEST(FailingRows, EachCommandIsAnErrorExactlyWhenItCannotStart) {
       {L"absent.exe", {}, {}, {"target-missing"}, L"absent.exe"},
       {L".\\docs\\guide.pdf", {kMenu + L"docs\\guide.pdf"}, {}, {}, kMenu + L"docs\\guide.pdf"},
       {L"https://example.org/", {}, {}, {}, L"https://example.org/"},
-      {L"\"setup\\setup.exe /S", {kMenu + L"setup\\setup.exe"}, {"unclosed-quote"}, {"target-missing"},
+      // No file name holds a double quote: refused, with the missing-file message.
+      {L"\"setup\\setup.exe /S", {kMenu + L"setup\\setup.exe"}, {"unclosed-quote"}, {"target-refused"},
        L"\"setup\\setup.exe"},
   };
   for (const auto& c : cases) {
@@ -108,7 +109,7 @@ TEST(FailingRows, AbsolutePathsAreCheckedWhereTheCheckerReachesThem) {
       {L"\"C:\\Program Files\\App\\setup.exe\" /S /norestart", mapped, {}, {}, L""},
       {L"\\\\server\\share\\setup.exe", mapped, {"absolute-target"}, {}, L"network path"},
       {L"\\setup\\setup.exe", mapped, {"absolute-target"}, {}, L"root of whatever drive"},
-      {L"probe.exe /S", mapped, {}, {}, L""},
+      {L"probe.exe /S", mapped, {"path-lookup"}, {}, L""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.action)));

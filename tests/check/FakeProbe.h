@@ -26,6 +26,13 @@ public:
     bytes_.erase(Normal(path));
   }
 
+  // Drive types and folder permissions, for paths looked up as named; a
+  // drive or folder not listed is not known.
+  std::map<std::wstring, bool> fixedDisks;  // by drive, "C:"
+  std::map<std::wstring, bool> creatable;   // by folder
+  std::optional<bool> IsFixedDisk(const std::wstring& drive) override { return Listed(fixedDisks, drive); }
+  std::optional<bool> CanCreateFilesIn(const std::wstring& folder) override { return Listed(creatable, folder); }
+
   FoundKind Find(const std::wstring& path) override {
     const auto it = kinds_.find(Normal(path));
     return it == kinds_.end() ? FoundKind::Nothing : it->second;
@@ -39,6 +46,11 @@ public:
   }
 
 private:
+  static std::optional<bool> Listed(const std::map<std::wstring, bool>& list, const std::wstring& path) {
+    for (const auto& [listed, answer] : list)
+      if (Normal(listed) == Normal(path)) return answer;
+    return std::nullopt;
+  }
   std::map<std::wstring, FoundKind> kinds_;
   std::map<std::wstring, std::string> bytes_;
 };

@@ -87,6 +87,19 @@ TEST(LaunchParity, TheCheckerNamesWhatAClickStarts) {
       {L"absent.exe /S", {}},
       {L"Mes outils\\setup.exe", {L"Mes outils\\setup.exe"}},  // checked on "Mes": missing
       {longName, {longName}},
+      // One pair of quotes around a path with blanks: the file, no parameters.
+      {L"\"Mes outils\\setup.exe\"", {L"Mes outils\\setup.exe"}},
+      {L"\"docs\\Guide d'installation.pdf\"", {L"docs\\Guide d'installation.pdf"}},
+      {L"\"docs\\Guide d'installation.pdf\"", {}},
+      {L"\"setup.exe /S\"", {L"setup.exe"}},
+      // The whole command quoted, with a quote inside: read as it always was.
+      {L"\"D:\\menu\\probe.exe /D=\"x\"\"", {L"probe.exe"}},
+      {L"\"Mes docs\\guide.pdf\" \"page 2\"", {L"Mes docs\\guide.pdf"}},
+      // No file name holds a quote, a control character or a wildcard.
+      {L"probe.exe \" canary.exe & goto Fin & rem \".exe /S", {L"probe.exe", L"canary.exe"}},
+      {L"prob?.exe /S", {L"probe.exe"}},
+      {L"*.exe", {L"probe.exe"}},
+      {L"probe\t.exe", {L"probe\t.exe"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.command));

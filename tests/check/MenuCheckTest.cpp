@@ -237,7 +237,7 @@ TEST(MenuCheck, CountThatGivesNoEntries) {
 
 TEST(MenuCheck, HugeCountIsListedUpToALimit) {
   FakeProbe probe{kFolder};
-  probe.File(kIni, "[Application]\r\nNbProgs=0x7FFFFFFF\r\n[Programme_1]\r\nAction=x.exe\r\n");
+  probe.File(kIni, "[Application]\r\nNbProgs=0x7FFFFFFF\r\n[Programme_1]\r\nAction=.\\x.exe\r\n");
   probe.File(kFolder + L"x.exe");
   const MenuReport report = CheckMenu(probe, kIni, kFolder);
   EXPECT_EQ(report.count, 0x7FFFFFFF);
@@ -256,15 +256,16 @@ TEST(MenuCheck, Boundaries) {
     Codes menuWarnings, lastEntryWarnings;
     Codes lastEntryErrors;
   } cases[] = {
-      {"ten entries", 10, "x.exe", {}, {}, {}},
+      // A bare name through the script: the PATH could answer it.
+      {"ten entries", 10, "x.exe", {}, {"path-lookup"}, {}},
       {"eleven entries", 11, "x.exe", {"more-than-ten"}, {"no-row"}, {}},
       // Joined to the launcher folder and cut to 255, the target loses its
       // extension and names no file: the shell is handed a missing path.
       {"target of 255", 1, std::string(251, 'a') + ".exe", {}, {}, {"shell-target-missing"}},
       {"target of 256", 1, std::string(252, 'a') + ".exe", {}, {"target-too-long"}, {"shell-target-missing"}},
-      {"parameters of 255", 1, "x.exe /" + std::string(254, 'p'), {}, {}, {}},
-      {"parameters of 256", 1, "x.exe /" + std::string(255, 'p'), {}, {"parameters-too-long"}, {}},
-      {"one switch", 1, "x.exe -s", {}, {}, {}},
+      {"parameters of 255", 1, "x.exe /" + std::string(254, 'p'), {}, {"path-lookup"}, {}},
+      {"parameters of 256", 1, "x.exe /" + std::string(255, 'p'), {}, {"parameters-too-long", "path-lookup"}, {}},
+      {"one switch", 1, "x.exe -s", {}, {"path-lookup"}, {}},
       {"two switches", 1, "x.exe -s -q", {}, {"several-switches"}, {"shell-target-missing"}},
   };
   for (const auto& c : cases) {

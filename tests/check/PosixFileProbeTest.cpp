@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "CheckFixtures.h"
+#include "check/MenuTree.h"
 #include "check/Utf8.h"
 #include "check/posix/PosixFileProbe.h"
 
@@ -59,6 +61,11 @@ TEST_F(PosixFileProbeTest, FindsNamesAsWindowsDoes) {
       {L"setup\\*.exe", FoundKind::File},
       {L"setup\\s?tup.EXE", FoundKind::File},
       {L"setup\\*.msi", FoundKind::Nothing},
+      {L"setup\\s*p.E?E", FoundKind::File},
+      {L"setup\\**up*.exe*", FoundKind::File},
+      {L"setup\\*t*x*t", FoundKind::File},
+      {L"setup\\*.ex", FoundKind::Nothing},
+      {L"setup\\setup.exe?", FoundKind::Nothing},
       {L"setup", FoundKind::Folder},
       {L"setup\\", FoundKind::Folder},
       {L"setup\\setup.exe\\more", FoundKind::Nothing},
@@ -69,6 +76,46 @@ TEST_F(PosixFileProbeTest, FindsNamesAsWindowsDoes) {
       {L"", FoundKind::Folder},  // the launcher folder itself
   };
   for (const auto& c : cases) EXPECT_EQ(probe_.Find(In(c.path)), c.found) << ::testing::PrintToString(ToUtf8(c.path));
+}
+
+// Stars are matched without trying every way they can share out a name:
+// thirty of them against a name they cannot match end at once (the number
+// of ways is past 10^30).
+TEST_F(PosixFileProbeTest, ManyWildcardsEndAtOnce) {
+  Write("long/" + std::string(200, 'a') + ".txt", "x");
+  std::wstring pattern;
+  for (int i = 0; i < 30; ++i) pattern += L"*a";
+  EXPECT_EQ(probe_.Find(In(L"long\\" + pattern + L"*b")), FoundKind::Nothing);
+  EXPECT_EQ(probe_.Find(In(L"long\\" + pattern + L"*.txt")), FoundKind::File);
+}
+
+// What is neither a file nor a folder (a device reached through "..", a
+// pipe) is nothing the launcher's test finds on a medium: not found, never
+// read, and never waited for.
+TEST_F(PosixFileProbeTest, DevicesAndPipesAreNotFiles) {
+  ASSERT_EQ(mkfifo((root_ / "pipe.ini").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", root_ / "zero.ini");
+  std::wstring climb;
+  for (const auto& part : root_) {
+    (void)part;
+    climb += L"..\\";
+  }
+  for (const std::wstring& path : {std::wstring(L"pipe.ini"), std::wstring(L"zero.ini"), climb + L"dev\\zero", climb + L"dev\\null"}) {
+    SCOPED_TRACE(::testing::PrintToString(ToUtf8(path)));
+    EXPECT_EQ(probe_.Find(In(path)), FoundKind::Nothing);
+    EXPECT_EQ(probe_.ReadBytes(In(path), 100), std::nullopt);
+  }
+
+  // A menu that names one, as a Menu and as an Action: the launcher's answer.
+  Write("start.ini", "[Application]\r\nNbProgs=2\r\n[Programme_1]\r\nMenu=pipe.ini\r\n[Programme_2]\r\nAction=" +
+                         ToUtf8(climb) + "dev\\zero\r\n");
+  const MenuTree tree = CheckMenuTree(probe_, In(L"start.ini"), In(L""));
+  ASSERT_EQ(tree.menus.size(), 1u);
+  const MenuReport& report = tree.menus[0].report;
+  ASSERT_EQ(report.entries.size(), 2u);
+  EXPECT_EQ(CodesOf(report.entries[0].errors), Codes{"menu-missing"});
+  EXPECT_EQ(CodesOf(report.entries[1].errors), Codes{"target-missing"});
+  EXPECT_EQ(CheckMenu(probe_, In(climb + L"dev\\zero"), In(L"")).errors[0].code, "file-missing");
 }
 
 TEST_F(PosixFileProbeTest, PrefersTheExactSpelling) {

@@ -36,7 +36,15 @@ sanitizer_signs() {  # program
 [ -n "$(sanitizer_signs "$sanitized")" ] || fail "the look finds no sanitizer in the test build's $sanitized"
 signs=$(sanitizer_signs "$checker")
 [ -z "$signs" ] || fail "the tarball's launcher-check carries a sanitizer runtime: $signs"
-echo "libraries it needs: $(readelf -dW "$checker" | grep NEEDED | grep -o '\[.*\]' | tr '\n' ' ')"
+needed=$(readelf -dW "$checker" | grep NEEDED | grep -o '\[.*\]' | tr -d '[]' | sort | tr '\n' ' ')
+echo "libraries it needs: $needed"
+# The promise of the README: the C library only (libisofs and what it needs are inside).
+for library in $needed; do
+  case $library in
+    libc.so.* | libm.so.* | ld-linux*.so.* | libpthread.so.* | libdl.so.* | librt.so.*) ;;
+    *) fail "the tarball's launcher-check needs $library, beyond the C library" ;;
+  esac
+done
 
 out=$("$checker" --version)
 [ "$out" = "launcher-check $version" ] || fail "--version says: $out"
@@ -57,6 +65,13 @@ grep -qF 'Launcher folder:    D:\ (here '"$menu"'/)' <<<"$out" || fail "the laun
 grep -qF 'found; the script starts "D:\Setup\setup.exe"' <<<"$out" || fail "entry 3 is not found on D: $out"
 grep -qF 'warning [drive-letter]: Action: "D:\Setup\setup.exe" names drive D:' <<<"$out" || fail "$out"
 grep -qF 'Result: 0 errors, 1 warning: --strict counts the warnings as errors' <<<"$out" || fail "$out"
+
+# It makes the medium's disc image, which another reader lists.
+printf '[autorun]\r\nopen=launcher.exe\r\n' >"$menu/autorun.inf"
+out=$("$checker" --image "$work/medium.iso" --label "Poste été" "$menu") || fail "--image: $out"
+grep -qF "Image written: $work/medium.iso" <<<"$out" || fail "--image: $out"
+listed=$(xorriso -read_fs norock -indev "$work/medium.iso" -find / -type f 2>/dev/null | sort | tr '\n' ' ')
+[ "$listed" = "'/Setup/SETUP.EXE' '/autorun.inf' '/docs/guide.html' '/start.ini' " ] || fail "the image holds: $listed"
 
 rm "$menu/Setup/SETUP.EXE"
 set +e

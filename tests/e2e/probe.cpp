@@ -1,6 +1,7 @@
 // Stand-in target for the end-to-end tests. Appends one JSON line (UTF-8)
 // describing how it was started to the file named by PROBE_RECORD, or to
-// "<own path>.record.jsonl", then exits 0. Every path goes through the wide
+// "<own path>.record.jsonl", then exits 0 (after the file PROBE_HOLD names
+// appears, when it is set). Every path goes through the wide
 // API so folders such as "Installé", "100%" or "Mes installations" work.
 //
 // A stand-in installer whose length and exit code the test chooses, by its
@@ -116,11 +117,22 @@ int wmain() {
   record += ",\"cwd\":" + Json(CurrentFolder()) + ",\"exe\":" + Json(self) +
             ",\"acp\":" + std::to_string(GetACP()) + ",\"oemcp\":" + std::to_string(GetOEMCP()) + ",\"scripts\":[";
 
-  // The hand-off script is still on disk while we run: cmd waits for us.
-  std::vector<std::wstring> places{ownFolder + L"launcher.bat"};
+  // The hand-off script is still on disk while we run: cmd waits for us. Every
+  // batch file beside us and in TEMP (launcher.bat, launcher-2.bat, setup.bat...).
+  std::vector<std::wstring> folders{ownFolder};
   std::wstring temp = Environment(L"TEMP");
-  if (!temp.empty() && lstrcmpiW((WithBackslash(temp) + L"launcher.bat").c_str(), places[0].c_str()) != 0)
-    places.push_back(WithBackslash(temp) + L"launcher.bat");
+  if (!temp.empty() && lstrcmpiW(WithBackslash(temp).c_str(), ownFolder.c_str()) != 0)
+    folders.push_back(WithBackslash(temp));
+  std::vector<std::wstring> places;
+  for (const std::wstring& folder : folders) {
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((folder + L"*.bat").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) continue;
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) places.push_back(folder + found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
   bool first = true;
   for (const std::wstring& place : places) {
     std::string hex;
@@ -133,6 +145,14 @@ int wmain() {
   std::wstring target = Environment(L"PROBE_RECORD");
   if (target.empty()) target = self + L".record.jsonl";
   Append(target, record);
+
+  // PROBE_HOLD names a file: once recorded, stay running (as an installer
+  // would) until that file exists, for at most a minute.
+  const std::wstring hold = Environment(L"PROBE_HOLD");
+  for (int waited = 0; !hold.empty() && waited < 60000; waited += 50) {
+    if (GetFileAttributesW(hold.c_str()) != INVALID_FILE_ATTRIBUTES) break;
+    Sleep(50);
+  }
   if (until.empty() && exitCode.empty()) return 0;
   // The test says when the installer is done; the launcher meanwhile waits.
   while (!until.empty() && GetFileAttributesW(until.c_str()) == INVALID_FILE_ATTRIBUTES) Sleep(20);

@@ -127,15 +127,22 @@ class Additions(unittest.TestCase):
         s.launcher_folder(folder)
         s.copy_in(h.CONFIG.probe, folder + r"\Outils\probe.exe")
         s.copy_in(h.CONFIG.probe, installed)
+        s.copy_in(h.CONFIG.probe, folder + r"\Outils\Mon probe.exe")
         s.write_file(folder + r"\start.ini", h.ini_bytes(h.menu_ini([
             {"Titre": "Inno Setup", "Action": r'"Outils\probe.exe" /S /DIR="C:\Program Files\X"'},
             {"Titre": "Deux paires", "Action": f'""{installed}""'},
             {"Titre": "Simple", "Action": "probe.exe /un"},
+            # The whole command in quotes, a quoted switch inside: read as it always was.
+            {"Titre": "Tout entre guillemets", "Action": rf'"{folder}\probe.exe /D="x""'},
+            # A path with a blank in one pair of quotes: that file, with no parameters.
+            {"Titre": "Une paire", "Action": r'"Outils\Mon probe.exe"'},
         ])))
         cases = [
             ("1", folder + r"\Outils\probe.exe", ["/S", r"/DIR=C:\Program Files\X"], r' /S /DIR="C:\Program Files\X"'),
             ("2", installed, [], f'"{installed}"'),
             ("3", folder + r"\probe.exe", ["/un"], " /un"),
+            ("4", folder + r"\probe.exe", ["/D=x"], ' /D="x"'),
+            ("5", folder + r"\Outils\Mon probe.exe", [], r'\Outils\Mon probe.exe"'),
         ]
         for entry, exe, argv, tail in cases:
             with self.subTest(entry=entry):
@@ -148,8 +155,9 @@ class Additions(unittest.TestCase):
         s = SESSION
         s.launcher_folder(CD_FOLDER)
         s.launcher_folder(r"C:\six")
-        # A folder where the script should go: creating the file is refused.
+        # A folder of the script's name where the script should go: the script takes the next name.
         os.makedirs(s.host_path(r"C:\six\launcher.bat"), exist_ok=True)
+        s.copy_in(h.CONFIG.probe, MENU + r"\canary.exe")
         s.write_file(MENU + r"\notice.pelorinsans", b"no application opens this\r\n")
         # A launcher.exe whose built-in artwork is damaged (the magic of the packed picture it carries
         # overwritten): the window cannot be made.
@@ -168,8 +176,16 @@ class Additions(unittest.TestCase):
             ("started", MENU, "probe.exe /zero", {}, None, False, h.EXIT_OK),
             ("no script folder", "E:", "probe.exe /cd", no_temp,
              ("Avertissement", LOCATION_WARNING, "warning"), False, h.EXIT_NO_SCRIPT_FOLDER),
-            ("script not written", r"C:\six", "probe.exe /six", {},
-             ("Pelorin - Menu", "Accès au fichier refusé.", "error"), True, h.EXIT_SCRIPT_NOT_WRITTEN),
+            ("a folder of the script's name", r"C:\six", "probe.exe /six", {}, None, False, h.EXIT_OK),
+            # Off the local disks, with a TEMP that does not exist: nowhere to write the script.
+            ("script not written", "E:", "probe.exe /six", {"TEMP": r"C:\absent\dossier", "TMP": None},
+             ("Pelorin - Menu", "Nom de fichier incorrect.", "error"), True, h.EXIT_SCRIPT_NOT_WRITTEN),
+            # No file name holds a double quote or a wildcard: refused, whatever the disk holds.
+            ("a quote in the target", MENU, 'probe.exe " canary.exe & goto Fin & rem ".exe /S', {},
+             ("Erreur", 'Le fichier [C:\\menu\\probe.exe " canary.exe & goto Fin & rem ".exe] n\'existe pas.', "error"),
+             False, h.EXIT_TARGET_MISSING),
+            ("a wildcard in the target", MENU, "prob?.exe /S", {},
+             ("Erreur", "Le fichier [C:\\menu\\prob?.exe] n'existe pas.", "error"), False, h.EXIT_TARGET_MISSING),
             ("shell refused", MENU, "notice.pelorinsans", {},
              ("Erreur", "Impossible d'ouvrir [C:\\menu\\notice.pelorinsans] : "
                         "aucune application n'est associée à ce type de fichier.", "error"),

@@ -1,5 +1,6 @@
 """The release package: the zip that `--target package` makes holds a ready
-menu. Unpacked into a folder it shows the example menu, its first entry
+menu (the zip signed with a throw-away certificate, as a release ships:
+signed_release.sh makes it and checks its signatures). Unpacked into a folder it shows the example menu, its first entry
 launches the demo installer unattended, and its launcher-check names the
 package's version and passes the example menus as shipped, warnings counted."""
 

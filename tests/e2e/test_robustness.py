@@ -46,9 +46,13 @@ def red_pixels(image, dialog_rect):
 class MenuRun:
     """One open menu: pointer moves relative to its window and row colours read on screen."""
 
-    def __init__(self, folder, record):
+    def __init__(self, folder, record, windows_env=None):
         self.record = record
-        self.run = SESSION.start_launcher(folder, env={"PROBE_RECORD": record})
+        if windows_env is None:
+            self.run = SESSION.start_launcher(folder, env={"PROBE_RECORD": record})
+        else:
+            self.run = SESSION.start_launcher_with_environment(folder, [], windows_env, env={"PROBE_RECORD": record},
+                                                               name="menu")
         self.window = SESSION.main_window(timeout=30)
         self.x0, self.y0 = self.window["rect"][:2]
         self.pid = self.window["pid"]
@@ -180,23 +184,22 @@ class LaunchFaults(unittest.TestCase):
 
     def test_unwritable_script_leaves_the_menu_working_and_the_entry_unmarked(self):
         s = SESSION
-        folder, blocked = r"C:\fautes", r"C:\bloque"
+        folder = r"C:\fautes"
         s.launcher_folder(folder)
-        s.copy_in(h.CONFIG.probe, blocked + r"\probe.exe")
-        # A folder where the script should go: creating the file is refused even for root
-        # (test_write_faults has a real read-only folder, seen by an ordinary user).
-        os.makedirs(s.host_path(blocked + r"\launcher.bat"), exist_ok=True)
+        s.launcher_folder(CD_FOLDER)
+        # A target on the CD, and a TEMP that does not exist: the script can be written nowhere,
+        # even for root (test_write_faults has real read-only folders, seen by an ordinary user).
         s.write_file(folder + r"\start.ini", h.ini_bytes(h.menu_ini([
-            {"Titre": "Bloqué", "Action": blocked + r"\probe.exe /bloque"},
+            {"Titre": "Bloqué", "Action": r"E:\probe.exe /bloque"},
             {"Titre": "Libre", "Action": "probe.exe /libre"},
             {"Titre": "Autre", "Action": "probe.exe /autre"},  # three rows: the layout of ROW_TOPS
         ])))
-        menu = MenuRun(folder, r"C:\records\fautes.jsonl")
+        menu = MenuRun(folder, r"C:\records\fautes.jsonl", {"TEMP": r"C:\absent\dossier", "TMP": None})
         try:
             menu.move(BACKGROUND)
             menu.wait_row(1, h.BLUE_TEXT, [h.WHITE, h.RED])
             menu.click_row(1)
-            self.expect_failure("Accès au fichier refusé.")
+            self.expect_failure("Nom de fichier incorrect.")
             # The wait cursor cannot be seen under Xvfb; the menu answering the pointer can.
             menu.move(row_point(2))
             menu.wait_row(2, h.WHITE, [h.BLUE_TEXT], name="fault-row2-entered")

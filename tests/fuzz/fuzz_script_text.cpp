@@ -1,53 +1,23 @@
 // The hand-off script's text: nine CR LF lines of fixed shape, and lines 1, 4
 // and 8, read the way cmd reads a batch line, hand over exactly the target,
-// the parameters and the script path they were built from.
+// the parameters and the script path they were built from, for every target
+// and script folder the launch lets through to the script. Targets and paths
+// may hold double quotes, line breaks and NULs: those the launch refuses
+// (RefusalOf, IsUsableFolderText) never reach a script; whatever it lets
+// through must come back whole.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BatchLines.h"
 #include "FuzzInput.h"
+#include "launch/LaunchRules.h"
 #include "launch/ScriptText.h"
 
 namespace {
 
-// What cmd makes of one batch line before it runs the command: "%%" becomes
-// "%" (a lone "%" would expand a variable or an argument); then outside
-// double quotes "^" takes the next character as it is, and "&", "|", "<",
-// ">" would end or redirect the command. Nothing when the line would not
-// come through whole.
-std::optional<std::wstring> AsCmdReadsIt(const std::wstring& line) {
-  std::wstring expanded;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != L'%') {
-      expanded += line[i];
-    } else if (i + 1 < line.size() && line[i + 1] == L'%') {
-      expanded += L'%';
-      ++i;
-    } else {
-      return std::nullopt;
-    }
-  }
-  std::wstring out;
-  bool quoted = false;
-  for (std::size_t i = 0; i < expanded.size(); ++i) {
-    const wchar_t c = expanded[i];
-    if (c == L'"') {
-      quoted = !quoted;
-    } else if (!quoted && c == L'^') {
-      if (i + 1 == expanded.size()) return std::nullopt;  // would join the next line
-      out += expanded[++i];
-      continue;
-    } else if (!quoted && (c == L'&' || c == L'|' || c == L'<' || c == L'>')) {
-      return std::nullopt;
-    }
-    out += c;
-  }
-  return out;
-}
-
-// The pieces as the launcher can have them: paths hold no double quote and
-// no line break and fit in 259 characters; parameters come from one line of
-// the profile, after the target (blanks too, after a quoted target).
+// Parameters as the launcher can have them: from one line of the profile,
+// after the target (blanks too, after a quoted target), before any NUL.
 std::wstring Keep(std::wstring_view s, std::wstring_view banned, std::size_t limit) {
   std::wstring out;
   for (wchar_t c : s)
@@ -55,16 +25,13 @@ std::wstring Keep(std::wstring_view s, std::wstring_view banned, std::size_t lim
   return out;
 }
 
-std::vector<std::wstring> CrLfLines(const std::wstring& text) {
-  std::vector<std::wstring> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find(L"\r\n", start);
-    FUZZ_CHECK(end != std::wstring::npos);  // the last line ends in CR LF too
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
+// A path as a configuration or an environment could give it, up to the
+// launcher's limit: U+0001 stands for a NUL, since NUL separates the pieces.
+std::wstring AsPath(std::wstring_view s, std::size_t limit) {
+  std::wstring out(s.substr(0, limit));
+  for (wchar_t& c : out)
+    if (c == 1) c = 0;
+  return out;
 }
 
 bool StartsWith(const std::wstring& s, std::wstring_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
@@ -80,11 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t first = all.find(L'\0');
   const std::size_t second = first == std::wstring::npos ? first : all.find(L'\0', first + 1);
   const std::wstring_view view(all);
-  const std::wstring target = Keep(view.substr(0, first), L"\"\r\n", 259);
+  const std::wstring target = AsPath(view.substr(0, first), 259);
   const std::wstring parameters =
       first == std::wstring::npos ? L"" : Keep(view.substr(first + 1, second - first - 1), L"\r\n", 255);
-  const std::wstring scriptPath =
-      second == std::wstring::npos ? L"C:\\launcher.bat" : Keep(view.substr(second + 1), L"\"\r\n", 259);
+  const std::wstring scriptPath = second == std::wstring::npos ? L"C:\\launcher.bat" : AsPath(view.substr(second + 1), 259);
+  // What the launch lets reach a script: a target it does not refuse, in a
+  // folder whose text can stand there (the target's, or TEMP's).
+  if (RefusalOf(target, false) != TargetRefusal::None || !IsUsableFolderText(scriptPath)) return 0;
 
   const std::wstring text = ScriptText(target, parameters, scriptPath);
 

@@ -38,6 +38,14 @@ public:
   std::map<std::wstring, std::wstring> variables;  // upper-cased names
   std::map<std::wstring, std::wstring> shortPaths;
   std::uint32_t writeError = 0;
+  // Files on the disk by path, with their bytes: WriteNewFile refuses their
+  // names (kFileExists), ReadSmallFile reads them, RemoveFile removes them
+  // unless they are in `undeletable` (another user's file in a shared folder).
+  std::map<std::wstring, std::string> disk;
+  std::set<std::wstring> undeletable;
+  // A write into one of these folders (the path up to its last backslash,
+  // included) fails with the code given.
+  std::map<std::wstring, std::uint32_t> folderErrors;
   std::intptr_t shellResult = 42;
   std::uint32_t hiddenRunResult = 33;  // WinExec's answer: below 32 a refusal
   Wow64Answer wow64 = Wow64Answer::No;
@@ -144,6 +152,7 @@ public:
   void RemoveFile(const std::wstring& path) override {
     journal.push_back(L"delete " + path);
     deleted.push_back(path);
+    if (!undeletable.count(path)) disk.erase(path);
   }
   DriveType DriveTypeOf(const std::wstring& drive) override {
     const auto it = driveTypes.find(drive);
@@ -151,9 +160,20 @@ public:
   }
   std::uint32_t WriteNewFile(const std::wstring& path, const std::string& bytes) override {
     journal.push_back(L"write " + path);
+    if (disk.count(path)) return kFileExists;
     if (writeError) return writeError;
+    const auto folder = folderErrors.find(path.substr(0, path.rfind(L'\\') + 1));
+    if (folder != folderErrors.end()) return folder->second;
     written.push_back({path, bytes});
+    disk[path] = bytes;
+    created_.insert(path);
     return 0;
+  }
+  bool WroteThisRun(const std::wstring& path) override { return created_.count(path) != 0; }
+  std::optional<std::string> ReadSmallFile(const std::wstring& path, std::size_t limit) override {
+    const auto it = disk.find(path);
+    if (it == disk.end() || it->second.size() > limit) return std::nullopt;
+    return it->second;
   }
   std::optional<std::wstring> ShortPath(const std::wstring& path) override {
     const auto it = shortPaths.find(path);
@@ -280,4 +300,5 @@ private:
     return path + L"|" + text::UpperAZ(section) + L"|" + text::UpperAZ(key);
   }
   std::map<std::wstring, std::wstring> profile_;
+  std::set<std::wstring> created_;  // by WriteNewFile, this run
 };

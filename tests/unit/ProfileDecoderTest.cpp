@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const char* Name(ProfileEncoding encoding) {
   switch (encoding) {
     case ProfileEncoding::Utf16Bom: return "Utf16Bom";
@@ -163,6 +165,14 @@ TEST(ProfileParsing, KeepsTheProfileReadersRules) {
       {"the name runs to the last ]", L"[T]x]\r\nt=1\r\n", L"T]x", L"t", L"1"},
       {"a [ line without ] is no section", L"[A]\r\n[bad\r\nk=1\r\n", L"A", L"k", L"1"},
       {"blank inside a key", L"[A]\r\nmy key = v\r\n", L"A", L"MY KEY", L"v"},
+      // A NUL ends a name or a value, as the system reader hands them out;
+      // the rest of the line is not read, the next line is.
+      {"a value ends at a NUL", L"[A]\r\nk=probe.exe\0 canary.exe\r\n"s, L"A", L"k", L"probe.exe"},
+      {"the line after a NUL reads", L"[A]\r\nk=probe.exe\0 canary.exe\r\nm=after\r\n"s, L"A", L"m", L"after"},
+      {"blanks before a NUL stay", L"[A]\r\nk= pro \0x \r\n"s, L"A", L"k", L"pro "},
+      {"quotes count around what comes before a NUL", L"[A]\r\nk=\"pr\0o\"\r\n"s, L"A", L"k", L"\"pr"},
+      {"a key ends at a NUL", L"[A]\r\nk\0q=v\r\n"s, L"A", L"k", L"v"},
+      {"a section name ends at a NUL", L"[S\0x]\r\nk=1\r\n"s, L"S", L"k", L"1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ProfileText::Parse(c.text).Value(c.section, c.key), c.value) << c.rule;

@@ -155,9 +155,10 @@ TEST_F(QuotedCommands, UnquotedCommandsWriteTheirScriptsByteForByte) {
       {L"setup\\setup.exe /S", {L"D:\\menu\\setup\\setup.exe"}, "D:\\menu\\setup\\launcher.bat",
        "If exist \"D:\\menu\\setup\\setup.exe\" Goto 1 else goto Fin\r\n\r\n:1\r\n\"D:\\menu\\setup\\setup.exe\" /S\r\n"
        "Goto Fin\r\n\r\n:Fin\r\nErase \"D:\\menu\\setup\\launcher.bat\"\r\nexit\r\n"},
-      {L"setup.exe  /S", {L"setup.exe"}, "launcher.bat",
+      // Found in the current folder: no drive part, so the script goes to TEMP.
+      {L"setup.exe  /S", {L"setup.exe"}, "C:\\Temp\\launcher.bat",
        "If exist \"setup.exe\" Goto 1 else goto Fin\r\n\r\n:1\r\n\"setup.exe\" /S\r\n"
-       "Goto Fin\r\n\r\n:Fin\r\nErase \"launcher.bat\"\r\nexit\r\n"},
+       "Goto Fin\r\n\r\n:Fin\r\nErase \"C:\\Temp\\launcher.bat\"\r\nexit\r\n"},
       {L"C:\\Setup\\setup.msi", {L"C:\\Setup\\setup.msi"}, "C:\\Setup\\launcher.bat",
        "If exist \"C:\\Setup\\setup.msi\" Goto 1 else goto Fin\r\n\r\n:1\r\n\"C:\\Setup\\setup.msi\"\r\n"
        "Goto Fin\r\n\r\n:Fin\r\nErase \"C:\\Setup\\launcher.bat\"\r\nexit\r\n"},

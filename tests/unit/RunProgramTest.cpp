@@ -47,10 +47,16 @@ TEST_F(RunProgramDecisions, ResolvesAgainstTheLauncherFolder) {
       {L"C:\\Setup\\setup.msi", {L"C:\\Setup\\setup.msi"}, L"C:\\Setup\\setup.msi", true},
       {L"Office.2021\\setup.exe", {L"D:\\menu\\Office.2021\\setup.exe"}, L"D:\\menu\\Office.2021\\setup.exe", true},
       {longName, {kFolder + longName}, (kFolder + longName).substr(0, 255), false},  // cut after the joining
+      {L".\\" + longName, {kFolder + L".\\" + longName}, (kFolder + longName).substr(0, 255), false},
+      // Joined as plain text, with the one backslash the folder ends in.
+      {L"..\\outils\\setup.exe", {L"D:\\menu\\..\\outils\\setup.exe"}, L"D:\\menu\\..\\outils\\setup.exe", true},
+      {L"outils\\.\\setup.exe", {L"D:\\menu\\outils\\.\\setup.exe"}, L"D:\\menu\\outils\\.\\setup.exe", true},
+      {L".\\..\\outils\\setup.exe", {L"D:\\menu\\.\\..\\outils\\setup.exe"}, L"D:\\menu\\..\\outils\\setup.exe", true},
   };
   for (const auto& c : cases) {
     FakePlatform p;
     p.existingFiles.insert(c.existing.begin(), c.existing.end());
+    p.variables[L"TEMP"] = L"C:\\Temp";  // for the target found in the current folder, which names no drive
     RunProgram(p.services, c.command, L"", kFolder);
     ASSERT_TRUE(p.messages.empty()) << ::testing::PrintToString(c.command);
     if (!c.script) {
@@ -63,6 +69,59 @@ TEST_F(RunProgramDecisions, ResolvesAgainstTheLauncherFolder) {
       EXPECT_NE(p.written[0].bytes.find("\"" + expected + "\""), std::string::npos) << p.written[0].bytes;
     }
   }
+}
+
+// A target no file name can match is refused before any file test, with the
+// missing-file message naming it whole: a double quote would end line 4's
+// quoting and run the rest as commands, and a wildcard would pass the file
+// test on whatever it matches and leave the script nothing to start.
+TEST_F(RunProgramDecisions, TargetsNoFileNameHoldsAreRefused) {
+  const struct {
+    std::wstring command;
+  } cases[] = {
+      {L"probe.exe \" canary.exe & goto Fin & rem \".exe"},
+      {L"\"setup.exe"},
+      {L"prob?.exe"},
+      {L"*.exe"},
+      {L"outils\\*\\setup.exe"},
+      {L"setup\t.exe"},
+      {std::wstring(L"probe.exe\0canary.exe", 19)},
+      {L"http://example.org/\"a b\""},
+      {L"https://example.org/\x01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.command));
+    FakePlatform p;
+    p.existingFiles = {L"probe.exe", kFolder + L"probe.exe", kFolder + L"canary.exe", kFolder + L"setup.exe"};
+    EXPECT_EQ(RunProgram(p.services, c.command, L"/S", kFolder), LaunchOutcome::TargetMissing);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_TRUE(p.messages[0].error);
+    EXPECT_EQ(p.messages[0].text, L"Le fichier [" + kFolder + c.command + L"] n'existe pas.");
+    EXPECT_TRUE(p.fileChecks.empty());
+    EXPECT_TRUE(p.written.empty());
+    EXPECT_TRUE(p.shellRequests.empty());
+    EXPECT_EQ(p.waitCursorChanges, 0);
+  }
+  // A web address keeps the "?" and "*" of its query.
+  FakePlatform web;
+  EXPECT_EQ(RunProgram(web.services, L"https://example.org/?q=*", L"", kFolder), LaunchOutcome::Started);
+  ASSERT_EQ(web.shellRequests.size(), 1u);
+  EXPECT_EQ(web.shellRequests[0].file, L"https://example.org/?q=*");
+}
+
+// Three switches unquoted: the existence test asks for the first word, the
+// launch for all but the last switch, which names no file.
+TEST_F(RunProgramDecisions, ThreeSwitchesAreTestedOnTheFirstWord) {
+  platform.existingFiles = {kFolder + L"setup.exe"};
+  platform.shellResult = 2;  // SE_ERR_FNF
+  EXPECT_EQ(RunProgram(platform.services, L"setup.exe /a /b", L"/c", kFolder), LaunchOutcome::ShellRefused);
+  EXPECT_EQ(platform.fileChecks, (std::vector<std::wstring>{L"setup.exe", kFolder + L"setup.exe", L"setup.exe /a /b",
+                                                            kFolder + L"setup.exe /a /b"}));
+  ASSERT_EQ(platform.shellRequests.size(), 1u);
+  EXPECT_EQ(platform.shellRequests[0].file, L"setup.exe /a /b");
+  EXPECT_EQ(platform.shellRequests[0].parameters, L"/c");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, L"Impossible d'ouvrir [setup.exe /a /b] : fichier introuvable.");
 }
 
 TEST_F(RunProgramDecisions, ExtensionDecidesScriptOrShell) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "tests/support/FakePlatform.h"
 #include "launch/AddBackslash.h"
 #include "launch/InOutErrorText.h"
 #include "launch/ResolveEnvFolder.h"
+#include "launch/ScriptText.h"
 #include "launch/StartThroughScript.h"
 #include "platform/Failure.h"
 
@@ -31,10 +35,9 @@ TEST_F(HandOffScript, NineLinesNextToATargetOnAFixedDisk) {
             ":Fin\r\n"
             "Erase \"C:\\Setup\\launcher.bat\"\r\n"
             "exit\r\n");
-  EXPECT_EQ(platform.journal, (std::vector<std::wstring>{L"delete C:\\Setup\\launcher.bat",
-                                                         L"write C:\\Setup\\launcher.bat",
+  EXPECT_EQ(platform.journal, (std::vector<std::wstring>{L"write C:\\Setup\\launcher.bat",
                                                          L"run \"C:\\Setup\\launcher.bat\""}))
-      << "a leftover script goes first, then the new one is written, then run";
+      << "written as a new file, then run; nothing is deleted first";
 }
 
 TEST_F(HandOffScript, ParametersPercentAndAccentsAsCmdNeedsThem) {
@@ -146,11 +149,22 @@ TEST_F(HandOffScript, TheScriptGoesToTempThenTmpOffAFixedDiskOrPast259Characters
       {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\launcher.bat"},
       {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {{L"TEMP", longTemp}}, L""},
       {DriveType::Fixed, FolderOfLength(248) + L"a.exe", {}, L""},
+      // No drive part (a target found relative to the current folder, or from
+      // the current drive's root): no fixed disk, whatever the current drive is.
+      {DriveType::Fixed, L"setup.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\launcher.bat"},
+      {DriveType::Fixed, L"outils\\setup.exe", {{L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\launcher.bat"},
+      {DriveType::Fixed, L"\\outils\\setup.exe", {{L"TEMP", L"C:\\Temp"}}, L"C:\\Temp\\launcher.bat"},
+      {DriveType::Fixed, L"setup.exe", {}, L""},
+      // A TEMP whose text cannot stand in the script is no folder: TMP.
+      {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L"\"C:\\Temp\""}, {L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\launcher.bat"},
+      {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L"C:\\Te\tmp"}, {L"TMP", L"C:\\Tmp"}}, L"C:\\Tmp\\launcher.bat"},
+      {DriveType::CdRom, L"E:\\setup.exe", {{L"TEMP", L"\"C:\\Temp\""}}, L""},
   };
   for (const auto& c : cases) {
     FakePlatform p;
     p.driveTypes[L"C:"] = DriveType::Fixed;
     p.driveTypes[L"E:"] = p.driveTypes[L"F:"] = p.driveTypes[L"\\\\server\\share"] = c.type;
+    p.driveTypes[L""] = c.type;  // were an empty drive part asked about
     p.variables = c.variables;
     p.modulePath = c.module;
     ASSERT_LE(c.target.size(), 255u) << "the launch's buffers hold the target whole";
@@ -175,6 +189,136 @@ TEST_F(HandOffScript, TheScriptGoesToTempThenTmpOffAFixedDiskOrPast259Characters
   }
 }
 
+// The script's own form for `path`, as an earlier launch left it.
+std::string LeftoverAt(const std::wstring& path) {
+  const std::wstring text = ScriptText(L"C:\\Ancien\\setup.exe", L"", path);
+  return std::string(text.begin(), text.end());
+}
+
+// A folder that refuses the script passes it on, beside the target, then
+// TEMP, then TMP; a name taken by a file the launcher did not write passes
+// it on to the next name; a leftover of the launcher's own form is deleted
+// and written anew. When no folder takes it, the first refusal is raised.
+TEST(ScriptFolders, RefusedFoldersAndTakenNamesPassTheScriptOn) {
+  const std::wstring deep = FolderOfLength(247);  // launcher.bat fits beside, launcher-2.bat does not
+  const std::string medium = "@echo off\r\necho le script du support\r\n";
+  const struct {
+    const char* what;
+    std::wstring target;
+    std::map<std::wstring, std::wstring> variables;
+    std::map<std::wstring, std::uint32_t> folderErrors;
+    std::map<std::wstring, std::string> disk;  // before the launch
+    std::set<std::wstring> undeletable;
+    std::wstring script;  // written and run; empty: the failure is raised
+    std::vector<std::wstring> deleted;
+    std::uint32_t raised = 0;
+    std::wstring module = L"D:\\menu\\launcher.exe";
+  } cases[] = {
+      {"access denied beside", L"C:\\Setup\\setup.exe", {{L"TEMP", L"C:\\Temp"}}, {{L"C:\\Setup\\", 5}}, {}, {},
+       L"C:\\Temp\\launcher.bat", {}},
+      {"write protection beside", L"C:\\Setup\\setup.exe", {{L"TEMP", L"C:\\Temp"}}, {{L"C:\\Setup\\", 19}}, {}, {},
+       L"C:\\Temp\\launcher.bat", {}},
+      {"full disk beside", L"C:\\Setup\\setup.exe", {{L"TEMP", L"C:\\Temp"}}, {{L"C:\\Setup\\", 112}}, {}, {},
+       L"C:\\Temp\\launcher.bat", {}},
+      {"beside and TEMP refuse", L"C:\\Setup\\setup.exe", {{L"TEMP", L"C:\\Temp"}, {L"TMP", L"C:\\Tmp"}},
+       {{L"C:\\Setup\\", 5}, {L"C:\\Temp\\", 5}}, {}, {}, L"C:\\Tmp\\launcher.bat", {}},
+      {"a TEMP that names a file", L"E:\\setup.exe", {{L"TEMP", L"C:\\Temp\\notes.txt"}, {L"TMP", L"C:\\Tmp"}},
+       {{L"C:\\Temp\\notes.txt\\", 3}}, {}, {}, L"C:\\Tmp\\launcher.bat", {}},
+      {"a TEMP this user cannot write", L"E:\\setup.exe", {{L"TEMP", L"C:\\Temp"}, {L"TMP", L"C:\\Tmp"}},
+       {{L"C:\\Temp\\", 5}}, {}, {}, L"C:\\Tmp\\launcher.bat", {}},
+      {"every folder refuses: the first refusal", L"C:\\Setup\\setup.exe",
+       {{L"TEMP", L"C:\\Temp"}, {L"TMP", L"C:\\Tmp"}},
+       {{L"C:\\Setup\\", 112}, {L"C:\\Temp\\", 5}, {L"C:\\Tmp\\", 5}}, {}, {}, L"", {}, 101},
+      {"beside refuses, no TEMP", L"C:\\Setup\\setup.exe", {}, {{L"C:\\Setup\\", 5}}, {}, {}, L"", {}, 5},
+      // A file the launcher did not write is never deleted nor written.
+      {"a file of the script's name", L"C:\\Setup\\setup.exe", {}, {},
+       {{L"C:\\Setup\\launcher.bat", medium}}, {}, L"C:\\Setup\\launcher-2.bat", {}},
+      {"two names taken", L"C:\\Setup\\setup.exe", {}, {},
+       {{L"C:\\Setup\\launcher.bat", medium}, {L"C:\\Setup\\launcher-2.bat", medium}}, {},
+       L"C:\\Setup\\launcher-3.bat", {}},
+      {"a folder of the script's name", L"C:\\Setup\\setup.exe", {}, {}, {{L"C:\\Setup\\launcher.bat", ""}}, {},
+       L"C:\\Setup\\launcher-2.bat", {}},
+      {"the medium's setup.bat beside a launcher named setup.exe", L"D:\\menu\\outils\\setup.exe", {}, {},
+       {{L"D:\\menu\\outils\\setup.bat", medium}}, {}, L"D:\\menu\\outils\\setup-2.bat", {}, 0,
+       L"D:\\menu\\setup.exe"},
+      {"the nine lines naming another path", L"C:\\Setup\\setup.exe", {}, {},
+       {{L"C:\\Setup\\launcher.bat", LeftoverAt(L"C:\\Autre\\launcher.bat")}}, {}, L"C:\\Setup\\launcher-2.bat", {}},
+      {"every name taken", L"C:\\Setup\\setup.exe", {{L"TEMP", L"C:\\Temp"}}, {},
+       {{L"C:\\Setup\\launcher.bat", medium}, {L"C:\\Setup\\launcher-2.bat", medium},
+        {L"C:\\Setup\\launcher-3.bat", medium}, {L"C:\\Setup\\launcher-4.bat", medium},
+        {L"C:\\Setup\\launcher-5.bat", medium}, {L"C:\\Setup\\launcher-6.bat", medium},
+        {L"C:\\Setup\\launcher-7.bat", medium}, {L"C:\\Setup\\launcher-8.bat", medium},
+        {L"C:\\Setup\\launcher-9.bat", medium}},
+       {}, L"C:\\Temp\\launcher.bat", {}},
+      {"the next name would pass 259 characters", deep + L"a.exe", {{L"TEMP", L"C:\\Temp"}}, {},
+       {{deep + L"launcher.bat", medium}}, {}, L"C:\\Temp\\launcher.bat", {}},
+      // A leftover of the launcher's own form goes, as it always did.
+      {"a leftover script", L"C:\\Setup\\setup.exe", {}, {},
+       {{L"C:\\Setup\\launcher.bat", LeftoverAt(L"C:\\Setup\\launcher.bat")}}, {}, L"C:\\Setup\\launcher.bat",
+       {L"C:\\Setup\\launcher.bat"}},
+      {"a leftover spelt in another case", L"C:\\Setup\\setup.exe", {}, {},
+       {{L"C:\\Setup\\launcher.bat", LeftoverAt(L"c:\\SETUP\\Launcher.BAT")}}, {}, L"C:\\Setup\\launcher.bat",
+       {L"C:\\Setup\\launcher.bat"}},
+      {"a leftover of another user, which stays", L"C:\\Setup\\setup.exe", {}, {},
+       {{L"C:\\Setup\\launcher.bat", LeftoverAt(L"C:\\Setup\\launcher.bat")}}, {L"C:\\Setup\\launcher.bat"},
+       L"C:\\Setup\\launcher-2.bat", {L"C:\\Setup\\launcher.bat"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform p;
+    p.driveTypes[L"E:"] = DriveType::CdRom;
+    p.variables = c.variables;
+    p.folderErrors = c.folderErrors;
+    p.disk = c.disk;
+    p.undeletable = c.undeletable;
+    p.modulePath = c.module;
+    std::uint32_t raised = 0;
+    try {
+      EXPECT_EQ(StartThroughScript(p.services, c.target, L"/S"), LaunchOutcome::Started);
+    } catch (const InOutFailure& failure) {
+      raised = failure.Code();
+    }
+    EXPECT_EQ(raised, c.raised);
+    EXPECT_EQ(p.deleted, c.deleted);
+    EXPECT_TRUE(p.messages.empty());
+    for (const auto& [path, bytes] : c.disk) {
+      if (std::find(c.deleted.begin(), c.deleted.end(), path) == c.deleted.end()) {
+        EXPECT_EQ(p.disk[path], bytes) << "a file the launcher did not write was changed";
+      }
+    }
+    if (c.script.empty()) {
+      EXPECT_TRUE(p.written.empty());
+      EXPECT_TRUE(p.hiddenRuns.empty());
+      continue;
+    }
+    ASSERT_EQ(p.written.size(), 1u);
+    EXPECT_EQ(p.written[0].path, c.script);
+    const std::wstring expected = ScriptText(c.target, L"/S", c.script);
+    EXPECT_EQ(p.written[0].bytes, std::string(expected.begin(), expected.end())) << "line 8 erases its own path";
+    EXPECT_EQ(p.hiddenRuns, (std::vector<std::wstring>{L"\"" + c.script + L"\""}));
+  }
+}
+
+// A script this run wrote that is still there is still running, or about to
+// run: cmd reads it by offset as it goes, so it is never written again.
+TEST(ScriptFolders, AScriptStillThereFromThisRunIsNeverRewritten) {
+  FakePlatform p;
+  StartThroughScript(p.services, L"C:\\Setup\\setup.exe", L"/un");
+  StartThroughScript(p.services, L"C:\\Setup\\setup.exe", L"/deux");
+  ASSERT_EQ(p.written.size(), 2u);
+  EXPECT_EQ(p.written[0].path, L"C:\\Setup\\launcher.bat");
+  EXPECT_EQ(p.written[1].path, L"C:\\Setup\\launcher-2.bat");
+  EXPECT_NE(p.written[1].bytes.find("Erase \"C:\\Setup\\launcher-2.bat\""), std::string::npos);
+  EXPECT_EQ(p.disk[L"C:\\Setup\\launcher.bat"], p.written[0].bytes);
+  EXPECT_TRUE(p.deleted.empty());
+
+  // Once the first has erased itself, its name is free again.
+  p.disk.erase(L"C:\\Setup\\launcher.bat");
+  StartThroughScript(p.services, L"C:\\Setup\\setup.exe", L"/trois");
+  ASSERT_EQ(p.written.size(), 3u);
+  EXPECT_EQ(p.written[2].path, L"C:\\Setup\\launcher.bat");
+}
+
 TEST_F(HandOffScript, TheScriptIsNamedAfterTheLauncher) {
   const std::pair<const wchar_t*, const wchar_t*> cases[] = {
       {L"D:\\menu\\launcher.exe", L"C:\\a\\launcher.bat"},
@@ -191,8 +335,8 @@ TEST_F(HandOffScript, TheScriptIsNamedAfterTheLauncher) {
 }
 
 TEST_F(HandOffScript, ATargetWithoutFolderOnAFixedDiskWritesBesideIt) {
+  // (A target without a drive part goes to TEMP: see the table of script folders.)
   const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-      {L"setup.exe", L"launcher.bat"},
       {L"C:setup.exe", L"C:\\launcher.bat"},  // the drive alone still gets its backslash
   };
   for (const auto& [target, script] : cases) {
@@ -250,14 +394,13 @@ TEST_F(HandOffScript, AScriptTheSystemWillNotRunIsRemovedAndRaised) {
     EXPECT_EQ(failure.Message(), L"Le script [C:\\Setup\\launcher.bat] n'a pas pu \u00eatre lanc\u00e9 (erreur 0).");
   }
   ASSERT_EQ(platform.written.size(), 1u);
-  EXPECT_EQ(platform.deleted, (std::vector<std::wstring>{L"C:\\Setup\\launcher.bat", L"C:\\Setup\\launcher.bat"}))
-      << "the leftover before writing, the unrun script after";
+  EXPECT_EQ(platform.deleted, (std::vector<std::wstring>{L"C:\\Setup\\launcher.bat"})) << "the unrun script";
 
   for (const std::uint32_t accepted : {32u, 33u, 42u}) {
     FakePlatform p;
     p.hiddenRunResult = accepted;
     EXPECT_EQ(StartThroughScript(p.services, L"C:\\Setup\\setup.exe", L""), LaunchOutcome::Started) << accepted;
-    EXPECT_EQ(p.deleted.size(), 1u) << accepted;
+    EXPECT_TRUE(p.deleted.empty()) << accepted;
   }
 }
 

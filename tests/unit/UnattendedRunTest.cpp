@@ -206,6 +206,8 @@ TEST_F(UnattendedRun, BeforeTheProgramStartsTheLaunchersOwnCodes) {
     const wchar_t* message;
   } cases[] = {
       {L"absent.exe", 4, L"Le fichier [D:\\menu\\absent.exe] n'existe pas."},
+      // Refused as a click refuses it: no file name holds a wildcard.
+      {L"setup\\set*.exe", 4, L"Le fichier [D:\\menu\\setup\\set*.exe] n'existe pas."},
       {L"setup\\setup.exe", 9, L"Le programme [D:\\menu\\setup\\setup.exe] n'a pas pu \u00eatre lanc\u00e9 (erreur 193)."},
   };
   for (const auto& c : cases) {

@@ -146,16 +146,7 @@ TEST_F(FileOperations, WriteNewFileWritesLargeContentWhole) {
   EXPECT_TRUE(back == bytes);
 }
 
-TEST_F(FileOperations, WriteNewFileTruncatesAnExistingFile) {
-  folder_.Write(L"launcher.bat", std::string(1000, 'x'));
-  EXPECT_EQ(operations_.WriteNewFile(folder_ / L"launcher.bat", "exit\r\n"), 0u);
-  std::string back;
-  ASSERT_TRUE(ReadWholeFile(folder_ / L"launcher.bat", back));
-  EXPECT_EQ(back, "exit\r\n");
-}
-
 TEST_F(FileOperations, WriteNewFileWithNoBytesLeavesAnEmptyFile) {
-  folder_.Write(L"launcher.bat", "old");
   EXPECT_EQ(operations_.WriteNewFile(folder_ / L"launcher.bat", ""), 0u);
   std::string back = "not read";
   ASSERT_TRUE(ReadWholeFile(folder_ / L"launcher.bat", back));
@@ -167,39 +158,61 @@ TEST_F(FileOperations, WriteNewFileInAMissingFolderGivesPathNotFound) {
             static_cast<std::uint32_t>(ERROR_PATH_NOT_FOUND));
 }
 
-TEST_F(FileOperations, WriteNewFileOverAReadOnlyFileGivesAccessDenied) {
-  // Wine ignores folder permissions but keeps the read-only attribute, as
-  // file modes without write bits, which only an ordinary host user obeys.
-  folder_.Write(L"launcher.bat", "old");
-  ASSERT_TRUE(SetFileAttributesW((folder_ / L"launcher.bat").c_str(), FILE_ATTRIBUTE_READONLY));
-  const HANDLE probe = CreateFileW((folder_ / L"launcher.bat").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (probe != INVALID_HANDLE_VALUE) {
-    CloseHandle(probe);
-    GTEST_SKIP() << "this host user may write read-only files (Wine run as root)";
+// Whatever stands at the script's path is never opened: not a file someone
+// else may write, nor a read-only one, nor one held open, nor a folder.
+TEST_F(FileOperations, WriteNewFileNeverOpensWhatIsAlreadyThere) {
+  const struct {
+    const char* what;
+    void (*prepare)(const TempFolder&);
+  } cases[] = {
+      {"a file", [](const TempFolder& f) { f.Write(L"launcher.bat", "old"); }},
+      {"a read-only file",
+       [](const TempFolder& f) {
+         f.Write(L"launcher.bat", "old");
+         SetFileAttributesW((f / L"launcher.bat").c_str(), FILE_ATTRIBUTE_READONLY);
+       }},
+      {"a folder", [](const TempFolder& f) { f.MakeFolder(L"launcher.bat"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder{L"new file"};
+    c.prepare(folder);
+    EXPECT_EQ(operations_.WriteNewFile(folder / L"launcher.bat", "exit\r\n"), static_cast<std::uint32_t>(ERROR_FILE_EXISTS));
+    EXPECT_FALSE(operations_.WroteThisRun(folder / L"launcher.bat"));
+    std::string back;
+    if (ReadWholeFile(folder / L"launcher.bat", back)) {
+      EXPECT_EQ(back, "old");
+    }
   }
-  EXPECT_EQ(operations_.WriteNewFile(folder_ / L"launcher.bat", "exit\r\n"),
-            static_cast<std::uint32_t>(ERROR_ACCESS_DENIED));
+  // One held open, as cmd holds a running script under Wine.
+  folder_.Write(L"launcher.bat", "old");
+  const HANDLE held = CreateFileW((folder_ / L"launcher.bat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(operations_.WriteNewFile(folder_ / L"launcher.bat", "exit\r\n"), static_cast<std::uint32_t>(ERROR_FILE_EXISTS));
+  CloseHandle(held);
   std::string back;
   ASSERT_TRUE(ReadWholeFile(folder_ / L"launcher.bat", back));
   EXPECT_EQ(back, "old");
 }
 
-TEST_F(FileOperations, WriteNewFileOverAFileInUseGivesSharingViolation) {
-  // A script still held open elsewhere cannot be replaced.
-  folder_.Write(L"launcher.bat", "old");
-  const HANDLE held = CreateFileW((folder_ / L"launcher.bat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(operations_.WriteNewFile(folder_ / L"launcher.bat", "exit\r\n"),
-            static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION));
-  CloseHandle(held);
+TEST_F(FileOperations, WroteThisRunKnowsOnlyTheFilesItCreated) {
+  ASSERT_EQ(operations_.WriteNewFile(folder_ / L"launcher.bat", "exit\r\n"), 0u);
+  folder_.Write(L"autre.bat", "exit\r\n");
+  EXPECT_TRUE(operations_.WroteThisRun(folder_ / L"launcher.bat"));
+  EXPECT_TRUE(operations_.WroteThisRun(folder_ / L"LAUNCHER.BAT")) << "names compare as Windows compares them";
+  EXPECT_TRUE(operations_.WroteThisRun(folder_ / L".\\launcher.bat"));
+  EXPECT_FALSE(operations_.WroteThisRun(folder_ / L"autre.bat"));
+  EXPECT_FALSE(operations_.WroteThisRun(folder_ / L"absent.bat"));
 }
 
-TEST_F(FileOperations, WriteNewFileOverAFolderGivesAccessDenied) {
-  folder_.MakeFolder(L"launcher.bat");
-  EXPECT_EQ(operations_.WriteNewFile(folder_ / L"launcher.bat", "exit\r\n"),
-            static_cast<std::uint32_t>(ERROR_ACCESS_DENIED));
+TEST_F(FileOperations, ReadSmallFileReadsOnlyFilesUpToItsLimit) {
+  folder_.Write(L"launcher.bat", "exit\r\n");
+  folder_.MakeFolder(L"dossier.bat");
+  EXPECT_EQ(operations_.ReadSmallFile(folder_ / L"launcher.bat", 6), std::optional<std::string>("exit\r\n"));
+  EXPECT_EQ(operations_.ReadSmallFile(folder_ / L"launcher.bat", 5), std::nullopt);
+  EXPECT_EQ(operations_.ReadSmallFile(folder_ / L"absent.bat", 100), std::nullopt);
+  EXPECT_EQ(operations_.ReadSmallFile(folder_ / L"dossier.bat", 100), std::nullopt);
 }
 
 // --- Deleting ---------------------------------------------------------------
@@ -224,9 +237,10 @@ TEST_F(FileOperations, RemoveFileOfAMissingFileIsHarmless) {
 TEST_F(FileOperations, DriveTypes) {
   EXPECT_EQ(operations_.DriveTypeOf(L"C:"), DriveType::Fixed);
   EXPECT_EQ(operations_.DriveTypeOf(L"c:"), DriveType::Fixed);
-  // No drive: the current directory's. Wine maps the tests' folder through
-  // Z:, the host's root, which it reports as a fixed disk.
-  EXPECT_EQ(operations_.DriveTypeOf(L""), DriveType::Fixed);
+  // No drive part names no drive, whatever the current directory's drive is
+  // (Wine maps the tests' folder through Z:, which it reports as fixed).
+  ASSERT_EQ(GetDriveTypeW(nullptr), static_cast<UINT>(DRIVE_FIXED));
+  EXPECT_EQ(operations_.DriveTypeOf(L""), DriveType::NoRoot);
   // A drive letter the prefix does not map.
   EXPECT_EQ(operations_.DriveTypeOf(L"Q:"), DriveType::NoRoot);
   // Wine 8 answers "no root" for any share name (measured); Windows says

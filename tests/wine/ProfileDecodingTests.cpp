@@ -121,6 +121,49 @@ TEST_F(EncodedFiles, EveryEncodingTellsWhereDoubleQuotesWereDropped) {
   }
 }
 
+// A NUL inside a value: the system reader (which reads the UTF-16 file)
+// hands out the text before it, and the launcher's own reader (the UTF-8
+// files) does the same, so the existence test, the split and the shell all
+// see that text.
+TEST_F(EncodedFiles, ANulEndsAValueForBothReaders) {
+  using namespace std::string_literals;
+  const std::wstring menu = L"[Programme_1]\r\n"
+                            L"Action=probe.exe\0 canary.exe /S\r\n"
+                            L"Action64= pro \0x \r\n"
+                            L"Titre=\"Ou\0vrir\"\r\n"
+                            L"Hint\0x=aide\r\n"
+                            L"[Programme_2]\r\n"
+                            L"Action=apr\u00e8s\r\n"s;
+  const struct {
+    const wchar_t* section;
+    const wchar_t* key;
+    const wchar_t* value;
+  } values[] = {
+      {L"Programme_1", L"Action", L"probe.exe"},
+      {L"Programme_1", L"Action64", L"pro "},
+      {L"Programme_1", L"Titre", L"\"Ou"},
+      {L"Programme_1", L"Hint", L"aide"},
+      {L"Programme_2", L"Action", L"apr\u00e8s"},
+  };
+  const struct {
+    const char* label;
+    std::string bytes;
+  } files[] = {
+      {"UTF-16 LE with mark, the system reader", Utf16LeWithBom(menu)},
+      {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8(menu)},
+      {"UTF-8 without mark", Utf8(menu)},
+  };
+  for (const auto& file : files) {
+    folder_.Write(L"start.ini", file.bytes);
+    for (const auto& v : values) {
+      SCOPED_TRACE(std::string(file.label) + ": " + testing::PrintToString(std::wstring(v.key)));
+      EXPECT_EQ(reader_.ReadString(folder_ / L"start.ini", v.section, v.key, L"<absent>"), v.value);
+    }
+  }
+  folder_.Write(L"start.ini", Utf16LeWithBom(menu));
+  EXPECT_EQ(operations_.ReadString(folder_ / L"start.ini", L"Programme_1", L"Action", L""), L"probe.exe");
+}
+
 TEST_F(EncodedFiles, Utf8WithoutMarkIsNoLongerReadAsAnsi) {
   folder_.Write(L"start.ini", Utf8(L"[Application]\r\nTitre=Install\u00e9\r\n"));
   // The system reader alone sees the two bytes of "é" as two ANSI letters.
