@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // What became of a launch, for the exit code of an unattended run.
 enum class LaunchOutcome {
@@ -23,5 +22,4 @@ enum class LaunchOutcome {
 struct LaunchResult {
   LaunchOutcome outcome = LaunchOutcome::Started;
   std::uint32_t exitCode = 0;  // Finished: the program's own exit code
-  std::wstring target;         // the target as it was started (empty when it never got that far)
 };

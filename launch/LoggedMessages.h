@@ -17,6 +17,8 @@ public:
   bool Ask(const std::wstring& text) override;
 
 private:
+  IMessages* Logged(const std::wstring& text);
+
   IMessages* shown_;
   IEventLog& log_;
 };

@@ -65,15 +65,14 @@ LaunchOutcome RunProgram(Services& services, const std::wstring& command, const 
 }
 
 LaunchResult RunProgramAndWait(Services& services, const std::wstring& command, const std::wstring& parameters,
-                               const std::wstring& folder, bool quotedTarget) {
+                               const std::wstring& folder, bool quotedTarget, std::wstring* startedTarget) {
   const std::optional<ResolvedLaunch> launch = ResolveLaunch(services, command, parameters, folder, quotedTarget);
-  if (!launch) return {LaunchOutcome::TargetMissing, 0, {}};
+  if (!launch) return {LaunchOutcome::TargetMissing, 0};
   if (launch->web) {
     const WaitCursorScope wait(services.waitCursor);
     services.log.Write(texts::kLogWebAddress, {});
-    return {OpenThroughShell(services, launch->target, launch->parameters, launch->workingFolder), 0, launch->target};
+    return {OpenThroughShell(services, launch->target, launch->parameters, launch->workingFolder), 0};
   }
-  LaunchResult result = StartAndWait(services, *launch);
-  result.target = launch->target;
-  return result;
+  if (startedTarget) *startedTarget = launch->target;
+  return StartAndWait(services, *launch);
 }

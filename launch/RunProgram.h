@@ -25,8 +25,10 @@ LaunchOutcome RunProgram(Services& services, const std::wstring& command, const 
 // that the launcher holds what it started, and waited for: a program
 // directly (through "runas" when it asks for elevation), a package or a
 // document through the shell; a web address is opened and not waited for.
+// `startedTarget`, when given, receives the target as it is started.
 LaunchResult RunProgramAndWait(Services& services, const std::wstring& command, const std::wstring& parameters,
-                               const std::wstring& folder, bool quotedTarget = false);
+                               const std::wstring& folder, bool quotedTarget = false,
+                               std::wstring* startedTarget = nullptr);
 
 // A target that passed the existence test, as the launch starts it.
 struct ResolvedLaunch {

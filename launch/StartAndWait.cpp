@@ -19,11 +19,11 @@ LaunchResult WaitFor(Services& services, IStartedProcess& process, const std::ws
   const std::optional<std::uint32_t> code = process.WaitForExit();
   if (!code) {
     services.messages.ShowError(text::Fill(texts::kWaitFailed, {target}));
-    return {LaunchOutcome::StartFailed, 0, {}};
+    return {LaunchOutcome::StartFailed, 0};
   }
   const auto tenths = (static_cast<std::uint32_t>(services.clock.Milliseconds() - started) + 50) / 100;
   services.log.Write(texts::kLogEnded, {process.Id(), *code, tenths / 10, tenths % 10});
-  return {LaunchOutcome::Finished, *code, {}};
+  return {LaunchOutcome::Finished, *code};
 }
 
 LaunchResult ThroughShell(Services& services, const wchar_t* verb, const std::wstring& target,
@@ -35,15 +35,15 @@ LaunchResult ThroughShell(Services& services, const wchar_t* verb, const std::ws
   }
   if (start.result == kShellCancelled) {
     services.log.Write(texts::kLogCancelled, {});
-    return {LaunchOutcome::Cancelled, 0, {}};
+    return {LaunchOutcome::Cancelled, 0};
   }
   if (start.result <= 32) {
     services.messages.ShowError(ShellErrorText(target, start.result));
-    return {LaunchOutcome::ShellRefused, 0, {}};
+    return {LaunchOutcome::ShellRefused, 0};
   }
   if (!start.process) {
     services.log.Write(texts::kLogNoProcess, {});
-    return {LaunchOutcome::Finished, 0, {}};
+    return {LaunchOutcome::Finished, 0};
   }
   return WaitFor(services, *start.process, target);
 }
@@ -76,7 +76,7 @@ LaunchResult StartAndWait(Services& services, const ResolvedLaunch& launch) {
   }
   if (!start.process) {
     services.messages.ShowError(text::Fill(texts::kStartFailed, {launch.target, start.error}));
-    return {LaunchOutcome::StartFailed, 0, {}};
+    return {LaunchOutcome::StartFailed, 0};
   }
   return WaitFor(services, *start.process, launch.target);
 }

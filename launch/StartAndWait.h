@@ -19,5 +19,5 @@ std::wstring DirectCommandLine(const std::wstring& target, const std::wstring& p
 // through the shell's "runas" when it asks to run as an administrator; a
 // package (".MSI") or a document through the shell, whose process is
 // waited for (none when the shell hands the file to a program already
-// running: then the result is 0). The result's target is left to the caller.
+// running: then the result is 0).
 LaunchResult StartAndWait(Services& services, const ResolvedLaunch& launch);

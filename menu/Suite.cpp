@@ -1,23 +1,28 @@
 #include "menu/Suite.h"
 
+#include <algorithm>
+
 #include "platform/IntegerReader.h"
 #include "platform/Text.h"
 
 namespace menu {
 
 std::vector<SuiteItem> ReadSuite(std::wstring_view value) {
-  std::vector<SuiteItem> items;
-  std::size_t at = 0;
-  while (at <= value.size()) {
-    const std::size_t comma = value.find(L',', at);
-    const std::size_t end = comma == std::wstring_view::npos ? value.size() : comma;
-    const std::wstring written = text::Trim(value.substr(at, end - at));
-    if (!written.empty()) {
-      const std::optional<std::int32_t> n = ReadInteger(written);
-      items.push_back({written, n ? std::optional<int>(*n) : std::nullopt});
+  // Made at its full size once (one item per comma and one), then cut.
+  std::size_t used = 0;
+  std::vector<SuiteItem> items(static_cast<std::size_t>(std::count(value.begin(), value.end(), L',')) + 1);
+  for (std::size_t at = 0; at <= value.size();) {
+    std::size_t end = value.find(L',', at);
+    if (end == std::wstring_view::npos) end = value.size();
+    SuiteItem& item = items[used];
+    item.written = text::Trim(value.substr(at, end - at));
+    if (!item.written.empty()) {
+      if (const std::optional<std::int32_t> n = ReadInteger(item.written)) item.entry = *n;
+      ++used;
     }
     at = end + 1;
   }
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(used), items.end());
   return items;
 }
 

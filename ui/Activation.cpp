@@ -52,7 +52,8 @@ private:
 
 }  // namespace
 
-LaunchResult TfMain::LaunchEntry(const ProfileFile& ini, int entry, const std::wstring& caption, bool wait) {
+LaunchResult TfMain::LaunchEntry(const ProfileFile& ini, int entry, const std::wstring& caption, bool wait,
+                                 std::wstring* startedTarget) {
   const std::wstring section = menu::EntrySection(entry);
   const std::wstring command64 = ini.ReadString(section, menu::kAction64, L"");
   // The WOW64 question is asked only when there is a 64-bit command to choose.
@@ -66,7 +67,7 @@ LaunchResult TfMain::LaunchEntry(const ProfileFile& ini, int entry, const std::w
       ExpandEntryCommand(command, ini.DroppedDoubleQuotes(section, key), LauncherFolder(), services_.environment, files);
   for (const ExpandedVariable& variable : read.expanded) services_.log.Write(texts::kLogVariable, {variable.name, variable.value});
   const SplitCommand& split = read.split;
-  if (!wait) return {RunProgram(services_, split.target, split.parameters, LauncherFolder(), split.quoted), 0, {}};
+  if (!wait) return {RunProgram(services_, split.target, split.parameters, LauncherFolder(), split.quoted), 0};
   const BusyScope busy(*this);
-  return RunProgramAndWait(services_, split.target, split.parameters, LauncherFolder(), split.quoted);
+  return RunProgramAndWait(services_, split.target, split.parameters, LauncherFolder(), split.quoted, startedTarget);
 }

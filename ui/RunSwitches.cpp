@@ -1,6 +1,6 @@
 #include "ui/RunSwitches.h"
 
-#include "launch/AddBackslash.h"
+#include "launch/ResolveEnvFolder.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -35,15 +35,10 @@ RunSwitches ReadRunSwitches(const CommandLine& args) {
 }
 
 LogPlace LogPlaceFor(const RunSwitches& switches, const std::wstring& modulePath, IEnvironment& environment) {
-  LogPlace place{!switches.log.empty() || switches.quiet, {}};
-  if (!switches.log.empty()) {
-    place.path = IsAbsolute(switches.log) ? switches.log : paths::FolderPart(modulePath) + switches.log;
-    return place;
-  }
-  if (!place.wanted) return place;
-  std::optional<std::wstring> folder = environment.Get(L"TEMP");
-  if (!folder || folder->empty()) folder = environment.Get(L"TMP");
-  if (folder && !folder->empty())
-    place.path = AddBackslash(*folder) + paths::ChangeExtension(paths::NamePart(modulePath), L".log");
-  return place;
+  if (!switches.log.empty())
+    return {true, text::Fill(IsAbsolute(switches.log) ? "%2" : "%1%2", {paths::FolderPart(modulePath), switches.log})};
+  if (!switches.quiet) return {};
+  std::wstring folder = L"TEMP";
+  if (!ResolveEnvFolder(environment, folder) && !ResolveEnvFolder(environment, folder = L"TMP")) return {true, {}};
+  return {true, text::Fill("%1%2", {folder, paths::ChangeExtension(paths::NamePart(modulePath), L".log")})};
 }

@@ -69,7 +69,7 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
     members[i] = {HasKey(ini, *items[i].entry, menu::kMenu), HasKey(ini, *items[i].entry, menu::kSuite)};
   if (const menu::SuiteProblem problem = menu::FindSuiteProblem(entry, items, count, members)) {
     services_.messages.ShowError(text::Fill(ProblemText(problem.fault), {entry, problem.item->written}));
-    return {LaunchOutcome::SuiteRefused, 0, {}};
+    return {LaunchOutcome::SuiteRefused, 0};
   }
   services_.log.Write(texts::kLogSuite, {entry, suite});
 
@@ -77,7 +77,7 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
   const SuiteTitle title(lTitre);
   // Only the entry under way is drawn hot, not the row that was clicked.
   for (const auto& row : lProg) RestRow(*row);
-  LaunchResult result{LaunchOutcome::Finished, 0, {}};
+  LaunchResult result{LaunchOutcome::Finished, 0};
   const auto steps = static_cast<std::uint32_t>(items.size());
   for (std::uint32_t step = 0; step < steps; ++step) {
     const int n = *items[step].entry;
@@ -87,7 +87,8 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
     Label* row = RowOfEntry(n);
     if (row) HighlightRow(*row);
 
-    const LaunchResult done = LaunchEntry(ini, n, caption, true);
+    std::wstring target;
+    const LaunchResult done = LaunchEntry(ini, n, caption, true, &target);
     if (uMain::LaunchedList) uMain::LaunchedList->Add(text::Decimal(n));
     if (row) RestRow(*row);
 
@@ -95,13 +96,13 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
     // with its code; a web address, opened and not waited for, goes on.
     if (done.outcome != LaunchOutcome::Finished && done.outcome != LaunchOutcome::Started) return done;
     if (done.outcome == LaunchOutcome::Finished && !SuiteGoesOn(done.exitCode)) {
-      services_.messages.ShowError(text::Fill(texts::kSuiteStopped, {done.target, done.exitCode}));
+      services_.messages.ShowError(text::Fill(texts::kSuiteStopped, {target, done.exitCode}));
       return done;
     }
     if (done.outcome == LaunchOutcome::Finished) result.exitCode = SuiteCodeAfter(result.exitCode, done.exitCode);
     if (stopAfterCurrent_ && step + 1 < steps) {
       services_.log.Write(texts::kLogSuiteStopped, {n});
-      return {LaunchOutcome::Stopped, 0, {}};
+      return {LaunchOutcome::Stopped, 0};
     }
   }
   return result;

@@ -158,7 +158,9 @@ private:
   // Activation.cpp: a row's entry launched, waited for when `wait`, or its
   // suite run (always waited for).
   std::optional<LaunchResult> ActivateRow(Label& sender, bool wait);
-  LaunchResult LaunchEntry(const ProfileFile& ini, int entry, const std::wstring& caption, bool wait);
+  // `startedTarget`: for a launch that waits, the target as it was started.
+  LaunchResult LaunchEntry(const ProfileFile& ini, int entry, const std::wstring& caption, bool wait,
+                           std::wstring* startedTarget = nullptr);
   // Suite.cpp.
   LaunchResult RunSuite(const ProfileFile& ini, int entry, const std::wstring& suite);
   // The row that shows entry `entry` of the shown menu, or nullptr.

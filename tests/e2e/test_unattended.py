@@ -39,7 +39,7 @@ def started_as_a_script_would(args, code_file, env):
     code the launcher returned (a Unix exit status keeps only its low 8 bits, 3010 would read 194)."""
     lines = ["@echo off", f'start "" /wait "{MENU}\\launcher.exe" ' + " ".join(args),
              f"echo %ERRORLEVEL%>{code_file}"]
-    batch = MENU + rf"\run-{len(SESSION.launched)}.bat"
+    batch = rf"C:\harness\unattended-{len(SESSION.launched)}.bat"
     SESSION.write_file(batch, "".join(line + "\r\n" for line in lines).encode("cp437"))
     run = SESSION.start_launcher(r"C:\windows\system32", ["/c", batch], env=env, exe="cmd.exe")
     return run
