@@ -13,8 +13,6 @@
 
 // Message box with the error icon and the application title as caption.
 void ShowFailure(HWND owner, const std::wstring& text);
-// What is shown for a failure that carries no text of ours.
-extern const wchar_t* const kUnexpectedFailureText;
 
 template <class Handler>
 void CallHandler(HWND owner, Handler&& handler) noexcept {

@@ -311,9 +311,15 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
       // The title also names the client object.
       if (&control == &form_.lTitre) pending_.titleNamed = true;
       if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0) pending_.rowNamed[row] = true;
+      // A suite's progress: the handler runs on while the program is waited
+      // for, so screen readers hear it now.
+      if (form_.Busy()) TellChanges();
       break;
     case Change::Font:
       InvalidateControl(control);
+      // A row a suite has just marked: traversed for screen readers.
+      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0 && form_.Busy())
+        NotifyEvent(EVENT_OBJECT_STATECHANGE, accessible::ChildId(focus_, MenuItem::Row(row)));
       break;
     case Change::Visible:
     case Change::Bounds:
@@ -377,6 +383,10 @@ LRESULT MainWindow::OnSysCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT MainWindow::OnClose(WPARAM, LPARAM) {
+  // While a program is waited for, the form asks first and closes later.
+  bool mayClose = true;
+  Call([&] { mayClose = form_.FormCloseQuery(); });
+  if (!mayClose) return 0;
   Call([&] { form_.FormClose(); });
   DestroyWindow(window_);
   return 0;

@@ -108,7 +108,12 @@ LRESULT MainWindow::OnSetCursor(WPARAM wParam, LPARAM lParam) {
   GetCursorPos(&point);
   ScreenToClient(window_, &point);
   const Label* label = layout::LabelAt(form_.Children(), point.x, point.y, dpi_);
-  SetCursor(LoadCursorW(nullptr, label && label->HandCursor() ? IDC_HAND : IDC_ARROW));
+  // While a program is waited for the rows do not react: the busy arrow
+  // over the menu, the plain one over the tool buttons, which still work.
+  const bool overButton = drawnBar_.ButtonAt(point.x, point.y) >= 0;
+  const wchar_t* cursor = form_.Busy() ? (overButton ? IDC_ARROW : IDC_APPSTARTING)
+                                       : label && label->HandCursor() ? IDC_HAND : IDC_ARROW;
+  SetCursor(LoadCursorW(nullptr, cursor));
   return TRUE;
 }
 
@@ -136,6 +141,9 @@ LRESULT MainWindow::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   Apply(focus_.PointerOffButtons());
+  // While a program is waited for the rows keep the looks the form gives
+  // them (the entry under way drawn hot).
+  if (form_.Busy()) return 0;
   const PointerTracker::MoveOutcome outcome = tracker_.Moved(under);
   if (outcome.enteredRow) {
     Call([&] { form_.lProg_1MouseEnter(*outcome.enteredRow); });
@@ -238,6 +246,12 @@ LRESULT MainWindow::OnCaptureChanged(WPARAM, LPARAM lParam) {
 LRESULT MainWindow::OnKeyDown(WPARAM wParam, LPARAM lParam) {
   const std::optional<MenuKey> key = MenuKeyOf(wParam);
   if (!key) return DefWindowProcW(window_, WM_KEYDOWN, wParam, lParam);
+  // While a program is waited for, Escape asks to stop after it; the other
+  // keys reach the tool buttons only (the rows are no stops then).
+  if (form_.Busy() && *key == MenuKey::Escape) {
+    Call([&] { form_.AskStopAfterCurrent(); });
+    return 0;
+  }
   Apply(focus_.Key(*key));
   return 0;
 }
@@ -254,14 +268,14 @@ LRESULT MainWindow::OnSysKeyDown(WPARAM wParam, LPARAM lParam) {
 // other control characters were keys already.
 LRESULT MainWindow::OnChar(WPARAM wParam, LPARAM) {
   MenuFocus::Outcome outcome;
-  if (wParam > L' ' && focus_.Mnemonic(static_cast<wchar_t>(wParam), outcome)) Apply(outcome);
+  if (wParam > L' ' && !form_.Busy() && focus_.Mnemonic(static_cast<wchar_t>(wParam), outcome)) Apply(outcome);
   return 0;
 }
 
 // Alt and a letter; any other goes on to Windows (Alt+Space, Alt+F4).
 LRESULT MainWindow::OnSysChar(WPARAM wParam, LPARAM lParam) {
   MenuFocus::Outcome outcome;
-  if (wParam > L' ' && focus_.Mnemonic(static_cast<wchar_t>(wParam), outcome)) {
+  if (wParam > L' ' && !form_.Busy() && focus_.Mnemonic(static_cast<wchar_t>(wParam), outcome)) {
     Apply(outcome);
     return 0;
   }

@@ -4,17 +4,24 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/Services.h"
 
-// Modal message boxes owned by the main window.
+// Modal message boxes owned by the main window. `failureCaption` is the
+// caption of a failure's box (the application title).
 class Win32Messages final : public IMessages {
 public:
+  explicit Win32Messages(const wchar_t* failureCaption) : failureCaption_(failureCaption) {}
   void SetOwner(HWND owner) { owner_ = owner; }
   void ShowError(const std::wstring& text) override;
   void ShowWarning(const std::wstring& text) override;
+  void ShowFailure(const std::wstring& text) override;
+  bool Ask(const std::wstring& text) override;
 
 private:
   HWND owner_ = nullptr;
+  const wchar_t* failureCaption_;
 };
 
 class Win32Application final : public IApplication {
