@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "assets/resource.h"
+#include "launch/LoggedMessages.h"
+#include "launch/RunLog.h"
 #include "platform/DecodingProfileReader.h"
 #include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32Operations.h"
@@ -35,12 +37,19 @@ SkinBitmap LoadSkin(HINSTANCE instance, IFileBytes& files, const TfMain& form) {
 }  // namespace
 
 int RunLauncher(HINSTANCE instance) {
+  const CommandLine args(GetCommandLineW());
+  const RunSwitches switches = ReadRunSwitches(args);
   Win32Operations operations;
+  operations.SetQuiet(switches.quiet);
   // UTF-8 files are decoded by us; the others go to the system's reader.
   Win32FileBytes fileBytes;
   DecodingProfileReader profile{fileBytes, operations};
+  const LogPlace place = LogPlaceFor(switches, operations.ModulePath(), operations);
+  RunLog log(operations, operations, place.wanted, place.path);
   ControlsContext controls(instance, IDR_CONTROLS_MANIFEST);
-  Win32Messages messages{controls};
+  Win32Messages boxes(controls, kApplicationTitle);
+  // Every message goes to the log too; with /quiet only there.
+  LoggedMessages messages(switches.quiet ? nullptr : &boxes, log);
   Win32Application application;
   Win32WaitCursor waitCursor;
   Services services{.profile = profile,
@@ -52,8 +61,11 @@ int RunLauncher(HINSTANCE instance) {
                     .application = application,
                     .waitCursor = waitCursor,
                     .process = operations,
-                    .codec = operations};
-  TfMain form(services, CommandLine(GetCommandLineW()));
+                    .codec = operations,
+                    .processes = operations,
+                    .clock = operations,
+                    .log = log};
+  TfMain form(services, args);
 
   std::unique_ptr<MainWindow> window;
   try {
@@ -64,18 +76,21 @@ int RunLauncher(HINSTANCE instance) {
     window = std::make_unique<MainWindow>(instance, form, std::move(skin), waitCursor, controls);
   } catch (const Failure& failure) {
     // A failure, not a missing configuration: scripts tell the two apart.
-    ShowFailure(nullptr, controls, FailureText(failure.Message()));
+    // With /quiet it goes to the log, as every message does.
+    messages.ShowFailure(FailureText(failure.Message()));
     return static_cast<int>(ExitCode::Failure);
   }
   operations.SetOwnerWindow(window->Handle());
-  messages.SetOwner(window->Handle());
+  boxes.SetOwner(window->Handle());
   application.SetMainWindow(window->Handle());
 
   // A missing configuration posts the quit message here: the window still
   // shows for a moment and the loop ends when it takes the message.
   window->Call([&] { form.FormCreate(); });
   window->Call([&] { form.FitRowsOnPanel(); });
-  window->Show();
+  // Nobody at the screen: the window is never shown, the run still goes
+  // through its message loop.
+  if (!switches.quiet) window->Show();
   RunMessageLoop();
-  return form.ProcessExitCode();
+  return form.FinishRun();
 }

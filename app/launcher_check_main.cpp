@@ -13,6 +13,7 @@
 
 #include "check/win32/GdiTextMeasure.h"
 #include "check/win32/Win32FileProbe.h"
+#include "platform/win32/Win32Operations.h"
 
 namespace {
 
@@ -37,8 +38,11 @@ int wmain(int argc, wchar_t** argv) {
   const std::vector<std::wstring> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   Win32FileProbe probe;
   GdiTextMeasure measure;
+  // This system's variables stand for the target machine's, and are said to.
+  Win32Operations environment;
   // Drive and network paths are this system's own: they are looked up as they are.
   CheckOptions system{{}, true, &measure};
+  system.environment = &environment;
   wchar_t drive[4] = {};
   if (GetEnvironmentVariableW(L"SystemDrive", drive, 4) == 2 && drive[1] == L':') system.systemDrive = drive[0];
   const CheckOutput result = RunCheck(args, probe, L'\\', system);

@@ -4,6 +4,7 @@
 
 #include "check/Quoted.h"
 #include "launch/AddBackslash.h"
+#include "launch/CommandVariables.h"
 #include "launch/EntryCommand.h"
 #include "launch/LaunchRules.h"
 #include "launch/MissingFileText.h"
@@ -141,27 +142,60 @@ std::wstring RefusalText(TargetRefusal refusal) {
   return L"nothing";
 }
 
+namespace {
+
+// The launcher's file test, looked up through the checker's probe.
+class ProbeFileTest final : public IFileTest {
+public:
+  ProbeFileTest(IFileProbe& probe, const PathMap& paths) : probe_(probe), paths_(paths) {}
+  bool Exists(const std::wstring& path) override { return Look(probe_, paths_, path).found == FoundKind::File; }
+
+private:
+  IFileProbe& probe_;
+  const PathMap& paths_;
+};
+
+}  // namespace
+
 CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std::wstring& command,
-                             bool droppedQuotes) {
+                             bool droppedQuotes, IEnvironment* environment) {
   CommandReport r;
   r.command = command;
+  r.variables = VariableNames(command);
   const auto fileTest = [&](const std::wstring& path) { return Look(probe, paths, path).found == FoundKind::File; };
-  const SplitCommand split = ReadEntryCommand(command, droppedQuotes, paths.LauncherFolder(), fileTest);
+  SplitCommand split = ReadEntryCommand(command, droppedQuotes, paths.LauncherFolder(), fileTest);
+  if (environment && !r.variables.empty()) {
+    ProbeFileTest files(probe, paths);
+    split = ExpandEntryCommand(command, droppedQuotes, paths.LauncherFolder(), *environment, files).split;
+    for (const std::wstring& name : r.variables) r.values.push_back(environment->Get(name));
+  }
   r.target = split.target;
   r.parameters = split.parameters;
   r.quoted = split.quoted;
   r.web = IsWebAddress(r.target);
   r.launched = LaunchedTarget(r.target, paths.LauncherFolder(), fileTest);
   r.method = MethodFor(r.launched, r.web);
+  // The values are the target machine's: without this machine's, a command
+  // that does not name a file as written (the launcher then reads it with
+  // its variables replaced) is not judged.
+  const auto valuesUnknown = [&] {
+    if (environment || r.variables.empty()) return false;
+    r.refusal = TargetRefusal::None;
+    r.state = TargetState::NotChecked;
+    r.unreachable = L"it uses %" + r.variables[0] + L"%, whose value is the target machine's";
+    return true;
+  };
   r.refusal = RefusalOf(text::Cut(r.target, kBufferLength), r.web);
   if (r.refusal != TargetRefusal::None) {
     r.checked = text::Cut(r.target, kBufferLength);
     r.state = TargetState::Missing;
+    valuesUnknown();
     return r;
   }
   if (r.web) return r;
   r.checked = ExistenceCandidate(r.target, r.quoted);
   TestExistence(probe, paths, r);
+  if (r.state == TargetState::Missing) valuesUnknown();
   if (r.state == TargetState::Found) TestStart(probe, paths, r);
   if ((r.state == TargetState::Found || r.state == TargetState::NotChecked) && r.method == LaunchMethod::Script)
     r.script = PlaceScript(probe, paths, r.launched);

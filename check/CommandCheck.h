@@ -10,8 +10,10 @@
 #include "check/PathMap.h"
 
 // `droppedQuotes`: the profile reader dropped a pair of double quotes around it.
+// `environment`: this machine's variables, or nullptr when it has none to
+// offer (the checker on Linux).
 CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std::wstring& command,
-                             bool droppedQuotes);
+                             bool droppedQuotes, IEnvironment* environment = nullptr);
 
 // `key` is "Action" or "Action64"; `action64Set` tells, for Action, that
 // 64-bit Windows runs another command.

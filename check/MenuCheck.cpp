@@ -11,7 +11,9 @@
 #include "check/Quoted.h"
 #include "check/SignatureCheck.h"
 #include "check/SkinCheck.h"
+#include "launch/LaunchTexts.h"
 #include "menu/MenuKeys.h"
+#include "menu/Suite.h"
 #include "platform/IntegerReader.h"
 #include "platform/Text.h"
 
@@ -104,6 +106,48 @@ void JudgeMenu(const MenuLink& link, EntryReport& e) {
                                                  L" are both set: Menu wins, the command is never started"});
 }
 
+// A Suite the launcher refuses: it names itself, a missing entry, or one
+// with a Menu or a Suite of its own; the click shows why and starts nothing.
+void JudgeSuite(const ProfileText& profile, const std::wstring& suite, int count, EntryReport& e) {
+  const std::vector<menu::SuiteItem> items = menu::ReadSuite(suite);
+  std::vector<menu::SuiteMember> members;
+  for (const menu::SuiteItem& item : items) {
+    if (!menu::NamesEntry(item, count)) break;
+    const std::wstring section = menu::EntrySection(*item.entry);
+    members.push_back({!profile.Value(section, menu::kMenu).value_or(L"").empty(),
+                       !profile.Value(section, menu::kSuite).value_or(L"").empty()});
+  }
+  const menu::SuiteProblem problem = menu::FindSuiteProblem(e.number, items, count, members);
+  const std::wstring told = L": a click shows " + Quoted(text::Fill([&] {
+    switch (problem.fault) {
+      case menu::SuiteFault::NamesItself: return texts::kSuiteNamesItself;
+      case menu::SuiteFault::OpensMenu: return texts::kSuiteNamesMenu;
+      case menu::SuiteFault::IsSuite: return texts::kSuiteNamesSuite;
+      default: return texts::kSuiteNamesMissing;
+    }
+  }(), {e.number, problem.item ? problem.item->written : std::wstring()})) + L" and starts nothing";
+  switch (problem.fault) {
+    case menu::SuiteFault::None: break;
+    case menu::SuiteFault::NamesItself:
+      e.errors.push_back({"suite-loop", L"Suite " + Quoted(suite) + L" names this entry itself" + told});
+      break;
+    case menu::SuiteFault::Missing:
+      e.errors.push_back({"suite-missing", L"Suite " + Quoted(suite) + L" names " + Quoted(problem.item->written) +
+                                               L", which is no entry of this menu (1 to " + std::to_wstring(count) + L")" + told});
+      break;
+    case menu::SuiteFault::OpensMenu:
+    case menu::SuiteFault::IsSuite:
+      e.errors.push_back({"suite-menu", L"Suite " + Quoted(suite) + L" names entry " + problem.item->written +
+                                            (problem.fault == menu::SuiteFault::OpensMenu ? L", which opens a menu"
+                                                                                          : L", which is a suite itself") +
+                                            told});
+      break;
+  }
+  if (!e.action.empty() || !e.action64.empty())
+    e.warnings.push_back({"suite-and-action", L"Suite and " + std::wstring(e.action.empty() ? L"Action64" : L"Action") +
+                                                  L" are both set: the suite is run, the command is never started"});
+}
+
 // A value as the file writes it: with the pair of quotes the profile reader
 // drops (its blanks around dropped, and cut, as the reader does).
 std::wstring Written(const ProfileText& profile, const std::wstring& section, const wchar_t* key) {
@@ -113,7 +157,7 @@ std::wstring Written(const ProfileText& profile, const std::wstring& section, co
 }
 
 EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptions& options, const ProfileText& profile,
-                       int number, bool sectionPresent) {
+                       int number, bool sectionPresent, int count) {
   EntryReport e;
   e.number = number;
   e.sectionPresent = sectionPresent;
@@ -129,10 +173,10 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptio
     e.menu = LinkTo(probe, paths, name);
 
   if (!sectionPresent) e.warnings.push_back({"no-section", L"there is no section [" + section + L"]"});
-  e.command32 = AnalyzeCommand(probe, paths, e.action, profile.DroppedDoubleQuotes(section, menu::kAction));
-  e.command64 = e.action64.empty()
-                    ? e.command32
-                    : AnalyzeCommand(probe, paths, e.action64, profile.DroppedDoubleQuotes(section, menu::kAction64));
+  e.command32 = AnalyzeCommand(probe, paths, e.action, profile.DroppedDoubleQuotes(section, menu::kAction), options.environment);
+  e.command64 = e.action64.empty() ? e.command32
+                                   : AnalyzeCommand(probe, paths, e.action64,
+                                                    profile.DroppedDoubleQuotes(section, menu::kAction64), options.environment);
   // An entry without a row is never started: what its commands would do does not matter.
   if (!e.hasRow) {
     e.warnings.push_back({"no-row", L"entry " + std::to_wstring(number) +
@@ -142,6 +186,12 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptio
   // Menu wins: the commands are shown, never started.
   if (e.menu) {
     JudgeMenu(*e.menu, e);
+    return e;
+  }
+  // A suite runs its entries: its own commands are never started.
+  if (const std::wstring suite = profile.Value(section, menu::kSuite).value_or(L""); !suite.empty()) {
+    e.suite = suite;
+    JudgeSuite(profile, suite, count, e);
     return e;
   }
   e.judged = true;
@@ -256,7 +306,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     const std::int32_t listed = std::min(*report.count, static_cast<std::int32_t>(kListedEntries));
     const std::set<std::int32_t> present = PresentEntries(profile, listed);
     for (std::int32_t n = 1; n <= listed; ++n)
-      report.entries.push_back(CheckEntry(probe, paths, options, profile, n, present.count(n) != 0));
+      report.entries.push_back(CheckEntry(probe, paths, options, profile, n, present.count(n) != 0, *report.count));
   }
   CheckCaptions(measure, report);
   return report;

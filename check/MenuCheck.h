@@ -14,6 +14,7 @@
 #include "launch/LaunchRules.h"
 #include "platform/Color.h"
 #include "platform/ProfileDecoder.h"
+#include "platform/Services.h"
 
 // One warning or error: a stable code for scripts, and a sentence for people.
 struct Finding {
@@ -74,6 +75,11 @@ struct CommandReport {
   // for it whole (`checked`), and nothing is tested.
   TargetRefusal refusal = TargetRefusal::None;
   ScriptReport script;      // for a command started through the script
+  // The environment variables the command names ("%NAME%"), and their
+  // values on the machine that runs the check when it offers them (on
+  // Windows): the target machine's may differ.
+  std::vector<std::wstring> variables;
+  std::vector<std::optional<std::wstring>> values;
 };
 
 // Where an entry's Menu leads: another configuration file, named relative
@@ -97,6 +103,7 @@ struct EntryReport {
   std::wstring title, hint, action, action64;  // as the launcher reads them
   std::wstring actionWritten, action64Written;  // as the file writes them
   std::optional<MenuLink> menu;  // the entry has a Menu: it opens that menu, it launches nothing
+  std::wstring suite;            // the entry's Suite, as written: it runs those entries in turn
   bool judged = false;  // its commands were judged (it has a row, and no Menu)
   CommandReport command32;
   CommandReport command64;  // the same as command32 when Action64 is not set
@@ -159,6 +166,9 @@ struct CheckOptions {
   bool drivePaths = false;       // drive and network paths are looked up as they are (Windows)
   ITextMeasure* measure = nullptr;  // the labels' font; the estimate when there is none
   wchar_t systemDrive = L'C';       // the Windows drive, whose letter does not change
+  // This machine's environment variables (Windows); without them a command
+  // that uses one is read as written and judged only when it names a file so.
+  IEnvironment* environment = nullptr;
 };
 
 // Entries past this are not listed (a count near 2^31 is a typing slip).

@@ -69,6 +69,16 @@ Json MenuOf(const EntryReport& e) {
           {"loop", m.loop}};
 }
 
+// {"name", "value"}: the value on the machine that ran the check, null when
+// it is not set there or not known (Linux).
+Json Variables(const CommandReport& c) {
+  Json out = Json::array();
+  for (std::size_t i = 0; i < c.variables.size(); ++i)
+    out.push_back({{"name", Text(c.variables[i])},
+                   {"value", i < c.values.size() && c.values[i] ? Json(Text(*c.values[i])) : Json(nullptr)}});
+  return out;
+}
+
 Json Entry(const EntryReport& e) {
   return {{"number", e.number},
           {"title", Text(e.title)},
@@ -93,6 +103,9 @@ Json Entry(const EntryReport& e) {
           {"script64", Script(e.command64)},
           {"row", e.hasRow},
           {"menu", MenuOf(e)},
+          {"suite", e.suite.empty() ? Json(nullptr) : Json(Text(e.suite))},
+          {"variables32", Variables(e.command32)},
+          {"variables64", Variables(e.command64)},
           {"warnings", Findings(e.warnings)},
           {"errors", Findings(e.errors)}};
 }

@@ -87,11 +87,22 @@ std::wstring ScriptText(const ScriptReport& s) {
   return temp;
 }
 
+// The variables a command uses: their values are the target machine's.
+std::wstring VariablesText(const CommandReport& c) {
+  if (c.variables.empty()) return {};
+  std::wstring out = L"             uses";
+  for (std::size_t i = 0; i < c.variables.size(); ++i) {
+    out += (i ? L", %" : L" %") + c.variables[i] + L"%";
+    if (i < c.values.size()) out += c.values[i] ? L" (here " + Quoted(*c.values[i]) + L")" : L" (not set here)";
+  }
+  return out + L": the values are the target machine's\n";
+}
+
 std::wstring CommandText(const CommandReport& c) {
   std::wstring out = L"target " + Quoted(c.target) + (c.quoted ? L" (quoted)" : L"") + L", parameters " +
                      (c.parameters.empty() ? L"(none)" : Quoted(c.parameters)) + L"\n             " + Outcome(c) + L"\n";
   if (c.script.place != ScriptPlace::None) out += L"             script: " + ScriptText(c.script) + L"\n";
-  return out;
+  return out + VariablesText(c);
 }
 
 std::wstring Findings(const std::vector<Finding>& warnings, const std::vector<Finding>& errors,
@@ -128,6 +139,7 @@ std::wstring EntryText(const EntryReport& e) {
   std::wstring out = L"\nEntry " + std::to_wstring(e.number) + L": " + (e.title.empty() ? L"(no title)" : e.title) + L"\n";
   out += L"  Hint:      " + OrNone(e.hint) + L"\n";
   if (e.menu) out += L"  Menu:      " + e.menu->name + L"\n";
+  if (!e.suite.empty() && !e.menu) out += L"  Suite:     " + e.suite + L" (these entries in turn, each waited for)\n";
   // As written in the file; the lines below say what the launcher makes of it.
   out += std::wstring(L"  ") + menu::kAction + L":    " + OrNone(e.actionWritten) + L"\n";
   out += std::wstring(L"  ") + menu::kAction64 + L":  " +
@@ -136,6 +148,7 @@ std::wstring EntryText(const EntryReport& e) {
     out += L"  (no row: never started)\n";
   } else if (e.menu) {
     out += L"  Opens:     " + Opens(*e.menu) + L"\n";
+  } else if (!e.suite.empty()) {
   } else {
     out += L"  32-bit:    " + CommandText(e.command32);
     out += L"  64-bit:    " + (e.action64.empty() ? std::wstring(L"as 32-bit\n") : CommandText(e.command64));

@@ -8,6 +8,12 @@ SplitCommand SplitAtLastBlank(std::wstring_view command) {
   return {text::Trim(command.substr(0, blank + 1)), std::wstring(command.substr(blank + 1))};
 }
 
+SplitCommand SplitAtFirstBlank(std::wstring_view command) {
+  const std::size_t blank = command.find(L' ');
+  if (blank == std::wstring_view::npos) return {std::wstring(command), {}};
+  return {std::wstring(command.substr(0, blank)), text::Trim(command.substr(blank + 1))};
+}
+
 namespace {
 
 SplitCommand SplitQuoted(std::wstring_view command) {

@@ -17,6 +17,10 @@ struct SplitCommand {
 // blank the command is the target, unchanged.
 SplitCommand SplitAtLastBlank(std::wstring_view command);
 
+// A command line as cmd reads one: the first word is the target, the rest,
+// trimmed, the parameters.
+SplitCommand SplitAtFirstBlank(std::wstring_view command);
+
 // An entry's command. One that begins with a double quote and has a closing
 // one names its target between them, and everything after, trimmed, is the
 // parameters; every other command is split at its last blank.

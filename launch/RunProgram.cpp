@@ -1,24 +1,14 @@
 #include "launch/RunProgram.h"
 
 #include "launch/LaunchRules.h"
+#include "launch/LaunchTexts.h"
 #include "launch/MissingFileText.h"
 #include "launch/ShellErrorText.h"
+#include "launch/StartAndWait.h"
 #include "launch/StartThroughScript.h"
+#include "launch/WaitCursorScope.h"
 
 namespace {
-
-// The hourglass for the whole application while a launch is under way; the
-// default cursor comes back however the launch ends.
-class WaitCursorScope {
-public:
-  explicit WaitCursorScope(IWaitCursor& cursor) : cursor_(cursor) { cursor_.SetWait(true); }
-  ~WaitCursorScope() { cursor_.SetWait(false); }
-  WaitCursorScope(const WaitCursorScope&) = delete;
-  WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-
-private:
-  IWaitCursor& cursor_;
-};
 
 LaunchOutcome OpenThroughShell(Services& services, const std::wstring& target, const std::wstring& parameters,
                                const std::wstring& folder) {
@@ -33,29 +23,56 @@ LaunchOutcome OpenThroughShell(Services& services, const std::wstring& target, c
 
 }  // namespace
 
-LaunchOutcome RunProgram(Services& services, const std::wstring& command, const std::wstring& parameters,
-                         const std::wstring& folder, bool quotedTarget) {
+std::optional<ResolvedLaunch> ResolveLaunch(Services& services, const std::wstring& command,
+                                            const std::wstring& parameters, const std::wstring& folder,
+                                            bool quotedTarget) {
   IFileSystem& files = services.files;
   const bool web = IsWebAddress(command);
   // Refused before any file test: no file could ever be started by it.
   if (RefusalOf(text::Cut(command, kBufferLength), web) != TargetRefusal::None) {
     services.messages.ShowError(MissingFileText(folder, text::Cut(command, kBufferLength)));
-    return LaunchOutcome::TargetMissing;
+    return std::nullopt;
   }
   if (!web) {
     const std::wstring candidate = ExistenceCandidate(command, quotedTarget);
     if (!PassesExistenceTest(candidate, folder, [&](const std::wstring& path) { return files.FileExists(path); })) {
       services.messages.ShowError(MissingFileText(folder, candidate));
-      return LaunchOutcome::TargetMissing;
+      return std::nullopt;
     }
   }
+  ResolvedLaunch launch;
+  launch.target = LaunchedTarget(command, folder, [&](const std::wstring& path) { return files.FileExists(path); });
+  launch.parameters = text::Cut(parameters, kBufferLength);
+  launch.workingFolder = text::Cut(folder, kBufferLength);
+  launch.web = web;
+  launch.method = MethodFor(launch.target, web);
+  services.log.Write(texts::kLogTarget, {launch.target, launch.parameters});
+  return launch;
+}
 
-  const std::wstring target =
-      LaunchedTarget(command, folder, [&](const std::wstring& path) { return files.FileExists(path); });
-  const std::wstring params = text::Cut(parameters, kBufferLength);
-  const std::wstring workingFolder = text::Cut(folder, kBufferLength);
+LaunchOutcome RunProgram(Services& services, const std::wstring& command, const std::wstring& parameters,
+                         const std::wstring& folder, bool quotedTarget) {
+  const std::optional<ResolvedLaunch> launch = ResolveLaunch(services, command, parameters, folder, quotedTarget);
+  if (!launch) return LaunchOutcome::TargetMissing;
 
   const WaitCursorScope wait(services.waitCursor);
-  if (MethodFor(target, web) == LaunchMethod::Script) return StartThroughScript(services, target, params);
-  return OpenThroughShell(services, target, params, workingFolder);
+  if (launch->method == LaunchMethod::Script) {
+    services.log.Write(texts::kLogScript, {});
+    return StartThroughScript(services, launch->target, launch->parameters);
+  }
+  services.log.Write(texts::kLogShell, {launch->workingFolder});
+  return OpenThroughShell(services, launch->target, launch->parameters, launch->workingFolder);
+}
+
+LaunchResult RunProgramAndWait(Services& services, const std::wstring& command, const std::wstring& parameters,
+                               const std::wstring& folder, bool quotedTarget, std::wstring* startedTarget) {
+  const std::optional<ResolvedLaunch> launch = ResolveLaunch(services, command, parameters, folder, quotedTarget);
+  if (!launch) return {LaunchOutcome::TargetMissing, 0};
+  if (launch->web) {
+    const WaitCursorScope wait(services.waitCursor);
+    services.log.Write(texts::kLogWebAddress, {});
+    return {OpenThroughShell(services, launch->target, launch->parameters, launch->workingFolder), 0};
+  }
+  if (startedTarget) *startedTarget = launch->target;
+  return StartAndWait(services, *launch);
 }

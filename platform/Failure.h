@@ -13,6 +13,8 @@ public:
   explicit Failure(std::wstring message) : message_(std::move(message)) {}
   const char* what() const noexcept override { return "launcher failure"; }
   const std::wstring& Message() const { return message_; }
+  // An input/output failure (InOutFailure), told apart without RTTI.
+  virtual bool InOut() const { return false; }
 
 private:
   std::wstring message_;
@@ -23,10 +25,14 @@ class InOutFailure : public Failure {
 public:
   InOutFailure(std::uint32_t code, std::wstring message) : Failure(std::move(message)), code_(code) {}
   std::uint32_t Code() const { return code_; }
+  bool InOut() const override { return true; }
 
 private:
   std::uint32_t code_;
 };
+
+// What is shown for a failure that carries no text of ours.
+extern const wchar_t* const kUnexpectedFailureText;
 
 // The text shown for a caught failure: the message, with a period appended
 // when its last character orders after "." (so "Bad process handle" gets one,

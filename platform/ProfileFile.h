@@ -16,16 +16,12 @@ public:
   ProfileFile(const ProfileFile&) = delete;
   ProfileFile& operator=(const ProfileFile&) = delete;
 
-  std::wstring ReadString(const std::wstring& section, const std::wstring& key, const std::wstring& fallback) const {
-    return reader_.ReadString(path_, section, key, fallback);
-  }
+  // Out of line, taking the keys as the callers write them: a string made
+  // at each call would cost the program dearly.
+  std::wstring ReadString(const std::wstring& section, const wchar_t* key, const wchar_t* fallback) const;
 
   // A missing key or a value that is not an integer gives `fallback`.
-  std::int32_t ReadInteger(const std::wstring& section, const std::wstring& key, std::int32_t fallback) const {
-    const std::wstring value = ReadString(section, key, L"");
-    if (value.empty()) return fallback;
-    return ::ReadInteger(value).value_or(fallback);
-  }
+  std::int32_t ReadInteger(const std::wstring& section, const wchar_t* key, std::int32_t fallback) const;
 
   bool DroppedDoubleQuotes(const std::wstring& section, const std::wstring& key) const {
     return reader_.DroppedDoubleQuotes(path_, section, key);

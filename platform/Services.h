@@ -5,8 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "platform/Text.h"
 
 // Profile (INI) file reading. Values come back with surrounding blanks
 // removed, at most 2047 characters; names match without regard to case.
@@ -62,6 +66,10 @@ public:
   // The short (8.3) form of an existing path, or nothing when the volume
   // keeps none.
   virtual std::optional<std::wstring> ShortPath(const std::wstring& path) = 0;
+  // Appends `text` to the file in UTF-8, creating the file when it is not
+  // there and never truncating it; an empty file gets a byte-order mark
+  // first. Returns 0, or the system error code of the step that failed.
+  virtual std::uint32_t AppendText(const std::wstring& path, std::wstring_view text) = 0;
 };
 
 class IEnvironment {
@@ -85,6 +93,80 @@ public:
   virtual std::uint32_t RunHidden(const std::wstring& commandLine) = 0;
 };
 
+// CreateProcess's answer for a program whose manifest asks to be run as an
+// administrator: it must be started through the shell's "runas".
+inline constexpr std::uint32_t kElevationRequired = 740;
+
+// A program the launcher started and holds until it ends. Letting go of it
+// (destroying it) leaves the program running.
+class IStartedProcess {
+public:
+  virtual ~IStartedProcess() = default;
+  virtual std::uint32_t Id() const = 0;
+  // Waits until the program has ended, the message loop running meanwhile
+  // (the window repaints and answers); its exit code, or nothing when the
+  // wait or the code failed.
+  virtual std::optional<std::uint32_t> WaitForExit() = 0;
+};
+
+struct ProgramStart {
+  std::uint32_t error = 0;  // 0: started; else CreateProcess's system error code
+  std::unique_ptr<IStartedProcess> process;
+};
+
+struct ShellStart {
+  // As IShell::Open's result: above 32 accepted, kShellCancelled when the
+  // person cancelled (the consent prompt of "runas", for one).
+  std::intptr_t result = 0;
+  // Nothing when the shell handed the file to a program already running:
+  // there is no process to wait for.
+  std::unique_ptr<IStartedProcess> process;
+};
+
+class IProcesses {
+public:
+  virtual ~IProcesses() = default;
+  // CreateProcess of `program` (a path, used as it is: no search) with
+  // `commandLine`, in `folder`, its process held.
+  virtual ProgramStart StartProgram(const std::wstring& program, const std::wstring& commandLine,
+                                    const std::wstring& folder) = 0;
+  // ShellExecuteEx with SEE_MASK_NOCLOSEPROCESS: verb "open", or "runas"
+  // (Windows asks for an administrator's consent), working folder `folder`.
+  virtual ShellStart StartThroughShell(const wchar_t* verb, const std::wstring& file,
+                                       const std::wstring& parameters, const std::wstring& folder) = 0;
+};
+
+// The machine's local date and time, and a steady count for durations.
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+class IClock {
+public:
+  virtual ~IClock() = default;
+  virtual LocalTime Now() = 0;
+  // Milliseconds from some fixed moment; only differences mean anything.
+  virtual std::uint64_t Milliseconds() = 0;
+};
+
+// Where an unattended run tells what happened, one event per call: the
+// run's log file, or nowhere.
+class IEventLog {
+public:
+  virtual ~IEventLog() = default;
+  // The event is `pattern` filled with `parts` (text::Fill): nothing is
+  // made when there is no log.
+  virtual void Write(std::string_view pattern, std::initializer_list<text::TextPart> parts) = 0;
+  // An event could not be written.
+  virtual bool Failed() const = 0;
+};
+
+class NoEventLog final : public IEventLog {
+public:
+  void Write(std::string_view, std::initializer_list<text::TextPart>) override {}
+  bool Failed() const override { return false; }
+};
+
 // The answer of kernel32's IsWow64Process for the current process.
 enum class Wow64Answer { FunctionAbsent, CallFailed, No, Yes };
 
@@ -101,6 +183,11 @@ public:
   virtual void ShowError(const std::wstring& text) = 0;
   // Modal, one "OK" button. Warning: caption "Avertissement", exclamation icon.
   virtual void ShowWarning(const std::wstring& text) = 0;
+  // A failure caught at a handler, as the window layer shows one: the
+  // application title as caption, stop icon, one "OK" button.
+  virtual void ShowFailure(const std::wstring& text) = 0;
+  // Modal, buttons "Oui" and "Non"; true for "Oui".
+  virtual bool Ask(const std::wstring& text) = 0;
 };
 
 class IApplication {
@@ -125,6 +212,9 @@ public:
   virtual ~IProcessInfo() = default;
   // Full path of the launcher's own executable, as the system reports it.
   virtual std::wstring ModulePath() = 0;
+  // The process's current folder, ending in a backslash: where the hand-off
+  // script runs its target.
+  virtual std::wstring CurrentFolder() = 0;
 };
 
 // Conversion to the console (OEM) code page, which cmd uses to read scripts.
@@ -147,4 +237,7 @@ struct Services {
   IWaitCursor& waitCursor;
   IProcessInfo& process;
   ITextCodec& codec;
+  IProcesses& processes;
+  IClock& clock;
+  IEventLog& log;
 };

@@ -50,4 +50,39 @@ std::wstring Decimal(long long value) {
   return std::wstring(at, digits + 24);
 }
 
+TextPart::TextPart(int number) {
+  wchar_t* at = digits_ + 12;
+  // Worked on the negative side: the most negative value has no positive twin.
+  int rest = number < 0 ? number : -number;
+  do {
+    *--at = static_cast<wchar_t>(L'0' - rest % 10);
+    rest /= 10;
+  } while (rest);
+  if (number < 0) *--at = L'-';
+  text_ = std::wstring_view(at, static_cast<std::size_t>(digits_ + 12 - at));
+}
+
+TextPart::TextPart(std::uint32_t number) {
+  wchar_t* at = digits_ + 12;
+  do {
+    *--at = static_cast<wchar_t>(L'0' + number % 10);
+    number /= 10;
+  } while (number);
+  text_ = std::wstring_view(at, static_cast<std::size_t>(digits_ + 12 - at));
+}
+
+std::wstring Fill(std::string_view pattern, std::initializer_list<TextPart> parts) {
+  std::wstring out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const std::size_t part = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : parts.size();
+    if (pattern[i] == L'%' && part < parts.size()) {
+      out += parts.begin()[part].View();
+      ++i;
+    } else {
+      out += static_cast<wchar_t>(static_cast<unsigned char>(pattern[i]));
+    }
+  }
+  return out;
+}
+
 } // namespace text

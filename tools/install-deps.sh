@@ -9,7 +9,7 @@ packages=(
   osslsigncode openssl
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev
   wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick msitools wixl nsis
-  fonts-dejavu-core python3
+  fonts-dejavu-core python3 zopfli
 )
 
 missing=()

@@ -6,13 +6,18 @@ assets/skin.bmp is the artwork as a picture; assets/skin.z is the same
 pixels packed small, which is what launcher.exe embeds.
 
 Python standard library only: the BMP, ICO and packed bytes are written
-here. The output is deterministic, so rerunning it leaves git clean.
+here; the packed artwork is deflated by zopfli when it is installed
+(Debian's zopfli package: 9 % smaller, the same stream format), else by
+zlib. The output is deterministic, so rerunning it leaves git clean.
 
 Run:  python3 tools/make_assets.py
 """
 
 import math
 import os
+import shutil
+import subprocess
+import tempfile
 import struct
 import zlib
 
@@ -430,7 +435,20 @@ def packed_skin(bmp):
             repeats[y // 8] |= 1 << (y % 8)
         else:
             stored += bytes((a - b) & 255 for a, b in zip(rows[y], rows[y - 1]))
-    return PACKED_MAGIC + struct.pack("<II", w, h) + bytes(repeats) + zlib.compress(bytes(stored), 9)
+    return PACKED_MAGIC + struct.pack("<II", w, h) + bytes(repeats) + deflated(bytes(stored))
+
+
+def deflated(data):
+    """A zlib stream of data: zopfli's when it is installed (the same format, about 9 % smaller for the
+    artwork, and launcher.exe must stay small), else zlib's at level 9."""
+    zopfli = shutil.which("zopfli")
+    if not zopfli:
+        return zlib.compress(data, 9)
+    with tempfile.TemporaryDirectory() as folder:
+        raw = os.path.join(folder, "pixels")
+        with open(raw, "wb") as f:
+            f.write(data)
+        return subprocess.run([zopfli, "--zlib", "--i50", "-c", raw], check=True, capture_output=True).stdout
 
 
 # The standard 16-colour palette, in its usual order.
@@ -525,8 +543,11 @@ def main():
     sombre = draw_skin(SOMBRE)
     check_no_green_fringe(sombre)
     write("sombre.bmp", bmp_bytes(sombre), EXAMPLE_SKINS)
-    write("glyphs_off.bmp", bmp_bytes(glyph_strip(OFF_INK, OFF_PAPER)))
-    write("glyphs_on.bmp", bmp_bytes(glyph_strip(ON_INK, ON_PAPER)))
+    # The strips as pictures, and packed as the artwork is, which launcher.exe embeds.
+    for name, ink, paper in (("glyphs_off", OFF_INK, OFF_PAPER), ("glyphs_on", ON_INK, ON_PAPER)):
+        strip = bmp_bytes(glyph_strip(ink, paper))
+        write(name + ".bmp", strip)
+        write(name + ".z", packed_skin(strip))
     write("launcher.ico", icon_bytes())
 
 

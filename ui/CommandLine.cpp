@@ -31,7 +31,7 @@ std::size_t ReadArgument(std::wstring_view raw, std::size_t i, std::wstring& out
 
 } // namespace
 
-CommandLine::CommandLine(std::wstring_view raw) {
+CommandLine::CommandLine(std::wstring_view raw) : raw_(raw) {
   std::size_t i = 0;
   bool first = true;  // the program name
   for (;;) {

@@ -18,7 +18,10 @@ public:
   // Argument `index` (1-based), or an empty text when there is none.
   std::wstring Argument(std::size_t index) const;
   std::size_t Count() const { return args_.size(); }
+  // The whole command line as the system gave it.
+  const std::wstring& Raw() const { return raw_; }
 
 private:
+  std::wstring raw_;
   std::vector<std::wstring> args_;  // without the program name
 };

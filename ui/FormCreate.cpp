@@ -3,27 +3,31 @@
 #include <algorithm>
 
 #include "platform/ProfileFile.h"
+#include "ui/UiTexts.h"
 #include "ui/uMain.h"
+
 
 void TfMain::FormCreate() {
   clientHeight_ = ImStartup.Bounds().height;
   clientWidth_ = ImStartup.Bounds().width;
 
   uMain::IniFileName = configurationName_;
-
+  const bool unattended = !args_.Argument(2).empty();
   const std::wstring path = ConfigurationPath();
+  if (unattended) services_.log.Write(texts::kLogRunStarts, {args_.Raw(), path});
   if (services_.files.FileExists(path)) {
     const ProfileFile ini(services_.profile, path);
     ReadMenu(ini);
     UseColors(ReadPalette(ini));
   } else {
-    exitCode_ = ExitCode::ConfigurationMissing;
+    exitCode_ = LauncherCode(ExitCode::ConfigurationMissing);
+    if (unattended) services_.log.Write(texts::kLogConfigurationMissing, {path});
     services_.application.Terminate();
   }
 
   uMain::LaunchedList = std::make_unique<LaunchedEntries>();
 
-  if (!args_.Argument(2).empty()) tmrRunProgram.SetEnabled(true);
+  if (unattended) tmrRunProgram.SetEnabled(true);
 }
 
 // Step 3 of the creation sequence, for the starting menu and for every menu

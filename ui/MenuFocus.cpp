@@ -19,6 +19,9 @@ MenuItem Step(const std::vector<MenuItem>& items, MenuItem from, int direction) 
 
 std::vector<MenuItem> MenuFocus::Rows() const {
   std::vector<MenuItem> rows;
+  // While a program is waited for the rows do not react: the keys reach the
+  // tool buttons only.
+  if (form_.Busy()) return rows;
   for (int i = 0; i < kRowCount; ++i)
     if (form_.lProg[i]->Visible()) rows.push_back(MenuItem::Row(i));
   return rows;

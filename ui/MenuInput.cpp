@@ -74,8 +74,13 @@ InputOutcome MenuInput::Handle(const InputEvent& e) {
       Apply(focus_.SetFocusHidden(e.hidden), out);
       break;
     case Kind::CursorWanted: {
+      // While a program is waited for the rows do not react: the busy arrow
+      // over the menu, the plain one over the tool buttons, which still work.
       const Label* label = LabelAt(e.x, e.y);
-      out.cursor = label && label->HandCursor() ? PointerShape::Hand : PointerShape::Arrow;
+      if (form_.Busy())
+        out.cursor = ButtonAt(e.x, e.y) >= 0 ? PointerShape::Arrow : PointerShape::Busy;
+      else
+        out.cursor = label && label->HandCursor() ? PointerShape::Hand : PointerShape::Arrow;
       break;
     }
   }
@@ -107,6 +112,9 @@ void MenuInput::PointerMoved(int x, int y, InputOutcome& out) {
     return;
   }
   Apply(focus_.PointerOffButtons(), out);
+  // While a program is waited for the rows keep the looks the form gives
+  // them (the entry under way drawn hot).
+  if (form_.Busy()) return;
   // The pointer's own looks are the form's handlers'; the hot item follows.
   const PointerTracker::MoveOutcome move = tracker_.Moved(under);
   if (Label* row = move.enteredRow) {
@@ -162,6 +170,12 @@ void MenuInput::KeyDown(const InputEvent& e, InputOutcome& out) {
     out.handled = false;
     return;
   }
+  // While a program is waited for, Escape asks to stop after it; the other
+  // keys reach the tool buttons only (the rows are no stops then).
+  if (form_.Busy() && *key == MenuKey::Escape) {
+    Call({Handler::AskStopAfterCurrent}, [&] { form_.AskStopAfterCurrent(); }, out);
+    return;
+  }
   Apply(focus_.Key(*key), out);
 }
 
@@ -170,7 +184,7 @@ void MenuInput::KeyDown(const InputEvent& e, InputOutcome& out) {
 // Windows (Alt+Space).
 void MenuInput::Typed(const InputEvent& e, InputOutcome& out) {
   MenuFocus::Outcome step;
-  if (e.typed > L' ' && focus_.Mnemonic(e.typed, step))
+  if (e.typed > L' ' && !form_.Busy() && focus_.Mnemonic(e.typed, step))
     Apply(step, out);
   else if (e.alt)
     out.handled = false;
@@ -267,11 +281,16 @@ bool MenuInput::Call(HandlerCall call, HandlerRef handler, InputOutcome& out) {
   calling_ = outer;
   // The names and the order, told once the handler is done: the children's
   // ids are right only when every row is in place.
-  if (calling.reordered) Tell(ReaderEvent::Kind::Reorder, accessible::kSelf, out);
-  if (calling.titleNamed) Tell(ReaderEvent::Kind::NameChange, accessible::kSelf, out);
-  for (int i = 0; i < kRowCount; ++i)
-    if (calling.rowNamed[i]) Tell(ReaderEvent::Kind::NameChange, accessible::ChildId(focus_, MenuItem::Row(i)), out);
+  TellNews(calling, out);
   return returned;
+}
+
+void MenuInput::TellNews(Calling& calling, InputEffects& out) {
+  if (std::exchange(calling.reordered, false)) Tell(ReaderEvent::Kind::Reorder, accessible::kSelf, out);
+  if (std::exchange(calling.titleNamed, false)) Tell(ReaderEvent::Kind::NameChange, accessible::kSelf, out);
+  for (int i = 0; i < kRowCount; ++i)
+    if (std::exchange(calling.rowNamed[i], false))
+      Tell(ReaderEvent::Kind::NameChange, accessible::ChildId(focus_, MenuItem::Row(i)), out);
 }
 
 void MenuInput::ControlChanged(const Control& control, Change what) {
@@ -281,6 +300,13 @@ void MenuInput::ControlChanged(const Control& control, Change what) {
       // The title also names the client object.
       if (&control == &form_.lTitre) calling_->titleNamed = true;
       if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0) calling_->rowNamed[row] = true;
+      // A suite's progress: the handler runs on while its program is waited
+      // for, so screen readers hear of it at once.
+      if (form_.Busy()) {
+        InputEffects now;
+        TellNews(*calling_, now);
+        host_.CarryOut(now);
+      }
       break;
     case Change::Visible:
     case Change::Bounds:
@@ -288,6 +314,13 @@ void MenuInput::ControlChanged(const Control& control, Change what) {
       Apply(focus_.RowsChanged(), *calling_->out);
       break;
     case Change::Font:
+      // A row a suite has just marked: traversed for screen readers.
+      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0 && form_.Busy()) {
+        InputEffects now;
+        Tell(ReaderEvent::Kind::StateChange, accessible::ChildId(focus_, MenuItem::Row(row)), now);
+        host_.CarryOut(now);
+      }
+      break;
     case Change::Hint:
       break;
   }
@@ -311,7 +344,7 @@ void MenuInput::Repaint(MenuItem item, InputOutcome& out) {
   if (item) out.repaint.push_back(item);
 }
 
-void MenuInput::Tell(ReaderEvent::Kind kind, long child, InputOutcome& out) {
+void MenuInput::Tell(ReaderEvent::Kind kind, long child, InputEffects& out) {
   if (child != accessible::kNoChild) out.readers.push_back(ReaderEvent{kind, child});
 }
 

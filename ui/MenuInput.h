@@ -98,7 +98,14 @@ struct InputEvent {
 };
 
 // The form's handlers the model calls, by their names.
-enum class Handler : unsigned char { lProg_1MouseEnter, ImStartupMouseMove, lProg_Click, ToolButtonClick, tmrRunProgramTimer };
+enum class Handler : unsigned char {
+  lProg_1MouseEnter,
+  ImStartupMouseMove,
+  lProg_Click,
+  ToolButtonClick,
+  tmrRunProgramTimer,
+  AskStopAfterCurrent,  // Escape while a program is waited for
+};
 
 struct HandlerCall {
   Handler handler = Handler::lProg_Click;
@@ -121,7 +128,8 @@ enum class CaptureChange : unsigned char { None, Take, Release };
 // the tips (the first time) and show it now. Once made, the tip control
 // follows the pointer by itself.
 enum class TipChange : unsigned char { None, Arm, Disarm, Show };
-enum class PointerShape : unsigned char { None, Arrow, Hand };
+// Busy: the arrow with the hourglass, over the menu while a program is waited for.
+enum class PointerShape : unsigned char { None, Arrow, Hand, Busy };
 
 // What the window carries out for an input.
 struct InputEffects {
@@ -225,7 +233,9 @@ private:
 
   void Apply(const MenuFocus::Outcome& step, InputOutcome& out);
   void Repaint(MenuItem item, InputOutcome& out);
-  void Tell(ReaderEvent::Kind kind, long child, InputOutcome& out);
+  void Tell(ReaderEvent::Kind kind, long child, InputEffects& out);
+  // The names and the order heard during a call, told and forgotten.
+  void TellNews(Calling& calling, InputEffects& out);
   void TellFocus(InputOutcome& out);
   // Arms the tip's timer over an item that has a tip; stops it elsewhere.
   void WantTip(MenuItem item, InputOutcome& out);

@@ -3,6 +3,7 @@
 // own reading; "Retour" shows the menu it was opened from again, with its
 // launched marks.
 #include "launch/MissingFileText.h"
+#include "menu/Suite.h"
 #include "platform/Paths.h"
 #include "platform/ProfileFile.h"
 #include "ui/uMain.h"
@@ -10,6 +11,11 @@
 std::wstring TfMain::MenuOf(const Label& row) const {
   return ProfileFile(services_.profile, ConfigurationPath())
       .ReadString(menu::EntrySection(row.EntryNumber()), menu::kMenu, L"");
+}
+
+std::wstring TfMain::SuiteOf(const Label& row) const {
+  return ProfileFile(services_.profile, ConfigurationPath())
+      .ReadString(menu::EntrySection(row.EntryNumber()), menu::kSuite, L"");
 }
 
 void TfMain::OpenMenu(const std::wstring& name, const Label& from) {
@@ -21,7 +27,8 @@ void TfMain::OpenMenu(const std::wstring& name, const Label& from) {
 }
 
 void TfMain::ToolButton3Click() {
-  if (openedFrom_.Empty()) return;
+  // The suite under way belongs to the menu shown: it stays.
+  if (openedFrom_.Empty() || busy_) return;
   const MenuStack::Page back = openedFrom_.Top();
   // A menu file gone since it was left stays on the stack: the message says
   // so, and another press tries again.

@@ -25,7 +25,8 @@ TfMain::TfMain(Services& services, CommandLine args)
       ToolBar1(L"ToolBar1", menu::kToolBarBox, colors::Panel),
       services_(services),
       args_(std::move(args)),
-      configurationName_(menu::ConfigurationName(args_.Argument(1))) {
+      configurationName_(menu::ConfigurationName(args_.Argument(1))),
+      switches_(ReadRunSwitches(args_)) {
   ToolBar1.buttons = {kMinimizeButton, kCloseButton};
   children_ = {&ImStartup, &lTitre};
   for (int i = 0; i < kRowCount; ++i) {
@@ -70,6 +71,12 @@ int TfMain::RowIndex(const Label& label) const {
 void TfMain::ToolButton1Click() { services_.application.Minimize(); }
 
 void TfMain::ToolButton2Click() { services_.application.CloseMainWindow(); }
+
+bool TfMain::FormCloseQuery() {
+  if (!busy_) return true;
+  AskStop(true);
+  return false;
+}
 
 void TfMain::ToolButtonClick(std::size_t index) {
   if (index >= ToolBar1.buttons.size()) return;

@@ -19,6 +19,9 @@
 #include "ui/LaunchedEntries.h"
 #include "ui/MenuStack.h"
 #include "ui/Palette.h"
+#include "ui/RunSwitches.h"
+
+class ProfileFile;
 
 namespace uMain {
 // The configuration file name: argument 1 unchanged, or "start.ini"; while
@@ -59,9 +62,14 @@ public:
   void lProg_1MouseEnter(Label& sender);
   void ImStartupMouseMove();
   // What became of the launch, or nothing when the entry opens a menu
-  // instead (shown, or the missing-file message); a failure raised by the
-  // launch is not caught here.
+  // instead (shown, or the missing-file message), or when the rows do not
+  // react (Busy); a failure raised by the launch is not caught here. An
+  // entry with a Suite runs its entries in turn, each waited for.
   std::optional<LaunchOutcome> lProg_Click(Label& sender);
+  // The window asks to close: true when it may; while a program is waited
+  // for, it asks "Arrêter après le programme en cours ?" instead, and on
+  // "Oui" the window closes after that program.
+  bool FormCloseQuery();
   void ToolButton1Click();
   void ToolButton2Click();
   // "Retour": the menu this one was opened from, again.
@@ -95,6 +103,8 @@ public:
   // Menus opened from rows (Menus.cpp). The `Menu` of the row's entry in
   // the shown menu, empty when the entry launches.
   std::wstring MenuOf(const Label& row) const;
+  // The `Suite` of the row's entry in the shown menu, empty when it has none.
+  std::wstring SuiteOf(const Label& row) const;
   // Increases each time another menu is shown, so the window knows to reset
   // the hot item and tell screen readers.
   unsigned MenuSerial() const { return menuSerial_; }
@@ -115,8 +125,20 @@ public:
   Services& Platform() { return services_; }
 
   // What the process returns: 0 after a normal run; for an unattended
-  // launch, what became of it.
-  int ProcessExitCode() const { return static_cast<int>(exitCode_); }
+  // launch, what became of it (the program's own code once it was waited for).
+  int ProcessExitCode() const { return static_cast<int>(exitCode_.value); }
+  // The end of the run: an unattended run writes its exit code to its log,
+  // and returns 11 instead of 0 when the log could not be written.
+  int FinishRun();
+
+  // The switches after argument 2.
+  const RunSwitches& Switches() const { return switches_; }
+  // While a program is waited for (a suite, an unattended /wait): the rows
+  // do not react, "Retour" neither, and closing asks first.
+  bool Busy() const { return busy_; }
+  // Escape while busy: asks "Arrêter après le programme en cours ?"; "Oui"
+  // stops a suite after the program under way (no program is ever killed).
+  void AskStopAfterCurrent() { AskStop(false); }
 
 private:
   std::wstring ConfigurationPath() const;
@@ -132,6 +154,19 @@ private:
   void OpenMenu(const std::wstring& name, const Label& from);
   void UseMarksOf(const std::wstring& name);
   void UpdateToolBar();
+
+  // Activation.cpp: a row's entry launched, waited for when `wait`, or its
+  // suite run (always waited for).
+  std::optional<LaunchResult> ActivateRow(Label& sender, bool wait);
+  // `startedTarget`: for a launch that waits, the target as it was started.
+  LaunchResult LaunchEntry(const ProfileFile& ini, int entry, const std::wstring& caption, bool wait,
+                           std::wstring* startedTarget = nullptr);
+  // Suite.cpp.
+  LaunchResult RunSuite(const ProfileFile& ini, int entry, const std::wstring& suite);
+  // The row that shows entry `entry` of the shown menu, or nullptr.
+  Label* RowOfEntry(int entry);
+  void AskStop(bool close);
+  class BusyScope;
 
   Services& services_;
   CommandLine args_;
@@ -150,7 +185,11 @@ private:
   std::vector<MenuMarks> otherMarks_;
   unsigned menuSerial_ = 0;
   int resumeRow_ = -1;
-  ExitCode exitCode_ = ExitCode::Ok;
+  RunSwitches switches_;
+  RunCode exitCode_;
+  bool busy_ = false;
+  bool stopAfterCurrent_ = false;
+  bool closeAfter_ = false;
   int clientWidth_ = 678;
   int clientHeight_ = 749;
 };

@@ -3,6 +3,7 @@
 #include "assets/resource.h"
 #include "menu/MenuLayout.h"
 #include "ui/WindowLayout.h"
+#include "window/SkinBitmap.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ constexpr DWORD kDestinationAndNotSource = 0x00220326;
 
 // The strip of resource `id` with its pixels of colour `key` see-through.
 DrawnToolBar::KeyedStrip LoadKeyedStrip(HINSTANCE instance, int id, Color key) {
-  OwnedBitmap strip(
-      static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  OwnedBitmap strip = LoadPackedBitmap(instance, id).bitmap;
   BITMAP size{};
   if (!strip || !GetObjectW(strip.get(), sizeof size, &size)) return {};
   DrawnToolBar::KeyedStrip keyed{std::move(strip), OwnedBitmap(CreateBitmap(size.bmWidth, size.bmHeight, 1, 1, nullptr))};

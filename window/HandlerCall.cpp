@@ -2,8 +2,6 @@
 
 #include "ui/ApplicationTitle.h"
 
-const wchar_t* const kUnexpectedFailureText = L"Une erreur inattendue s'est produite.";
-
 void ShowFailure(HWND owner, ControlsContext& controls, const std::wstring& text) {
   const ControlsContext::Scope styled = controls.Activate();
   MessageBoxW(owner, text.c_str(), kApplicationTitle, MB_OK | MB_ICONERROR);

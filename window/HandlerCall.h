@@ -14,8 +14,6 @@
 
 // Message box with the error icon and the application title as caption.
 void ShowFailure(HWND owner, ControlsContext& controls, const std::wstring& text);
-// What is shown for a failure that carries no text of ours.
-extern const wchar_t* const kUnexpectedFailureText;
 
 // True when the handler returned, false when it raised a failure.
 template <class Handler>

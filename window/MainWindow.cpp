@@ -369,6 +369,10 @@ LRESULT MainWindow::OnSysCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT MainWindow::OnClose(WPARAM, LPARAM) {
+  // While a program is waited for, the form asks first and closes later.
+  bool mayClose = true;
+  Call([&] { mayClose = form_.FormCloseQuery(); });
+  if (!mayClose) return 0;
   Call([&] { form_.FormClose(); });
   DestroyWindow(window_);
   return 0;

@@ -38,7 +38,8 @@ DWORD WinEventOf(ReaderEvent::Kind kind) {
 
 }  // namespace
 
-bool MainWindow::Feed(const InputEvent& event) {
+// Out of line: one copy of the outcome's handling, not one per message.
+[[gnu::noinline]] bool MainWindow::Feed(const InputEvent& event) {
   const InputOutcome outcome = input_.Handle(event);
   CarryOut(outcome);
   return outcome.handled;
@@ -89,7 +90,10 @@ LRESULT MainWindow::OnSetCursor(WPARAM wParam, LPARAM lParam) {
   GetCursorPos(&point);
   ScreenToClient(window_, &point);
   const InputOutcome outcome = input_.Handle(InputEvent::At(Kind::CursorWanted, point.x, point.y));
-  SetCursor(LoadCursorW(nullptr, outcome.cursor == PointerShape::Hand ? IDC_HAND : IDC_ARROW));
+  const wchar_t* cursor = outcome.cursor == PointerShape::Hand   ? IDC_HAND
+                          : outcome.cursor == PointerShape::Busy ? IDC_APPSTARTING
+                                                                 : IDC_ARROW;
+  SetCursor(LoadCursorW(nullptr, cursor));
   return TRUE;
 }
 

@@ -50,8 +50,10 @@ SkinBitmap LoadSkinFile(IFileBytes& files, const std::wstring& path) {
   return skin;
 }
 
-SkinBitmap LoadBuiltInSkin(HINSTANCE instance) {
-  HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(IDB_SKIN), RT_RCDATA);
+SkinBitmap LoadBuiltInSkin(HINSTANCE instance) { return LoadPackedBitmap(instance, IDB_SKIN); }
+
+SkinBitmap LoadPackedBitmap(HINSTANCE instance, int id) {
+  HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), RT_RCDATA);
   HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
   const void* data = loaded ? LockResource(loaded) : nullptr;
   if (!data) return {};

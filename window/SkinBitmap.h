@@ -21,3 +21,6 @@ SkinBitmap LoadSkinFile(IFileBytes& files, const std::wstring& path);
 
 // The built-in artwork; empty only when the resource is missing or damaged.
 SkinBitmap LoadBuiltInSkin(HINSTANCE instance);
+// A picture packed as the artwork is (tools/make_assets.py), from resource
+// `id` of type RCDATA: the tool-bar glyphs are too.
+SkinBitmap LoadPackedBitmap(HINSTANCE instance, int id);

@@ -11,6 +11,7 @@
 #include "platform/win32/FileHandles.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32FileBytes.h"
+#include "platform/win32/Win32StartedProcess.h"
 
 std::wstring Win32Operations::ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                                          const std::wstring& fallback) {
@@ -98,6 +99,31 @@ std::optional<std::wstring> Win32Operations::ShortPath(const std::wstring& path)
   return shortPath;
 }
 
+std::uint32_t Win32Operations::AppendText(const std::wstring& path, std::wstring_view text) {
+  // Append-only access: what is there is never overwritten, and other runs
+  // (and a person reading it) may have it open meanwhile.
+  OwnedHandle file(::CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr));
+  if (!file) return ::GetLastError();
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.get(), &size)) return ::GetLastError();
+  // A new file begins with the mark, written with the text in one go.
+  const int mark = size.QuadPart == 0 ? 3 : 0;
+  const int length = static_cast<int>(text.size());
+  std::string bytes(static_cast<std::size_t>(length) * 3 + 3, '\xEF');
+  bytes[1] = '\xBB', bytes[2] = '\xBF';
+  const int encoded =
+      length ? ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data() + 3, length * 3, nullptr, nullptr) : 0;
+  if (encoded <= 0 && length > 0) return ::GetLastError();
+  const auto total = static_cast<DWORD>(encoded + mark);
+  DWORD written = 0;
+  if (!::WriteFile(file.get(), bytes.data() + 3 - mark, total, &written, nullptr)) return ::GetLastError();
+  if (written != total) return ERROR_HANDLE_DISK_FULL;
+  if (!::CloseHandle(file.release())) return ::GetLastError();
+  return 0;
+}
+
 std::optional<std::wstring> Win32Operations::Get(const std::wstring& name) {
   DWORD size = ::GetEnvironmentVariableW(name.c_str(), nullptr, 0);
   if (size == 0) return std::nullopt;
@@ -114,22 +140,71 @@ std::optional<std::wstring> Win32Operations::Get(const std::wstring& name) {
   }
 }
 
-std::intptr_t Win32Operations::Open(const std::wstring& file, const std::wstring& parameters,
-                                    const std::wstring& folder) {
-  // shell32 and the libraries it brings are loaded on the first Open, not
-  // before the first frame; kept loaded for the rest of the run.
-  if (!shellExecute_) {
-    if (!shell32_) shell32_.reset(LoadSystemLibrary(L"shell32.dll"));
-    if (shell32_)
+bool Win32Operations::LoadShell() {
+  if (!shell32_) {
+    shell32_.reset(LoadSystemLibrary(L"shell32.dll"));
+    if (shell32_) {
       shellExecute_ = reinterpret_cast<decltype(&::ShellExecuteW)>(
           reinterpret_cast<void*>(::GetProcAddress(shell32_.get(), "ShellExecuteW")));
-    if (!shellExecute_) return SE_ERR_DLLNOTFOUND;
+      shellExecuteEx_ = reinterpret_cast<decltype(&::ShellExecuteExW)>(
+          reinterpret_cast<void*>(::GetProcAddress(shell32_.get(), "ShellExecuteExW")));
+    }
   }
+  return shellExecute_ && shellExecuteEx_;
+}
+
+std::intptr_t Win32Operations::Open(const std::wstring& file, const std::wstring& parameters,
+                                    const std::wstring& folder) {
+  if (!LoadShell()) return SE_ERR_DLLNOTFOUND;
+  // Nobody at the screen: the request that shows no box of the shell's own.
+  if (quiet_) return StartThroughShell(L"Open", file, parameters, folder).result;
   const HINSTANCE result =
       shellExecute_(owner_, L"Open", file.c_str(), parameters.c_str(), folder.c_str(), SW_SHOWNORMAL);
   const auto code = reinterpret_cast<std::intptr_t>(result);
   if (code <= 32 && ::GetLastError() == ERROR_CANCELLED) return kShellCancelled;
   return code;
+}
+
+ShellStart Win32Operations::StartThroughShell(const wchar_t* verb, const std::wstring& file,
+                                              const std::wstring& parameters, const std::wstring& folder) {
+  if (!LoadShell()) return {SE_ERR_DLLNOTFOUND, nullptr};
+  SHELLEXECUTEINFOW request{};
+  request.cbSize = sizeof request;
+  // NOASYNC: the request is complete when the call returns, as the launcher
+  // may end right after it.
+  request.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | (quiet_ ? SEE_MASK_FLAG_NO_UI : 0);
+  request.hwnd = owner_;
+  request.lpVerb = verb;
+  request.lpFile = file.c_str();
+  request.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
+  request.lpDirectory = folder.empty() ? nullptr : folder.c_str();
+  request.nShow = SW_SHOWNORMAL;
+  if (!shellExecuteEx_(&request)) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_CANCELLED) return {kShellCancelled, nullptr};
+    const auto code = reinterpret_cast<std::intptr_t>(request.hInstApp);
+    // The shell's own code when it gave one, else the system's.
+    return {code > 0 && code <= 32 ? code : static_cast<std::intptr_t>(error), nullptr};
+  }
+  const auto code = reinterpret_cast<std::intptr_t>(request.hInstApp);
+  const std::intptr_t result = code > 32 ? code : 42;
+  if (!request.hProcess) return {result, nullptr};
+  return {result, std::make_unique<Win32StartedProcess>(request.hProcess, ::GetProcessId(request.hProcess))};
+}
+
+ProgramStart Win32Operations::StartProgram(const std::wstring& program, const std::wstring& commandLine,
+                                           const std::wstring& folder) {
+  std::wstring command = commandLine;  // CreateProcess may write into it
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  // A console program gets a console without a window, as it would inside
+  // the hidden script; a windowed one shows as usual.
+  if (!::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &started))
+    return {::GetLastError(), nullptr};
+  const OwnedHandle thread(started.hThread);  // the process's handle is the started program's
+  return {0, std::make_unique<Win32StartedProcess>(started.hProcess, started.dwProcessId)};
 }
 
 std::uint32_t Win32Operations::RunHidden(const std::wstring& commandLine) {
@@ -177,6 +252,24 @@ std::wstring Win32Operations::ModulePath() {
     if (size >= 32768) return std::wstring(buffer.data(), length);
   }
 }
+
+std::wstring Win32Operations::CurrentFolder() {
+  std::wstring folder(::GetCurrentDirectoryW(0, nullptr) + 1, L'\\');
+  const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+  if (length == 0 || length >= folder.size()) return std::wstring();
+  // The backslash already there after the name, unless the name ends in one.
+  folder.resize(folder[length - 1] == L'\\' ? length : length + 1);
+  folder[folder.size() - 1] = L'\\';
+  return folder;
+}
+
+LocalTime Win32Operations::Now() {
+  SYSTEMTIME now{};
+  ::GetLocalTime(&now);
+  return LocalTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+std::uint64_t Win32Operations::Milliseconds() { return ::GetTickCount64(); }
 
 std::optional<std::string> Win32Operations::ToOem(const std::wstring& text) {
   if (text.empty()) return std::string();

@@ -10,6 +10,45 @@ void Win32Messages::ShowWarning(const std::wstring& text) {
   MessageBoxW(owner_, text.c_str(), L"Avertissement", MB_OK | MB_ICONWARNING);
 }
 
+void Win32Messages::ShowFailure(const std::wstring& text) {
+  const ControlsContext::Scope styled = controls_.Activate();
+  MessageBoxW(owner_, text.c_str(), failureCaption_, MB_OK | MB_ICONERROR);
+}
+
+namespace {
+
+// The system names a box's buttons in its own language ("Yes", "Ja"); the
+// menu's question says "Oui" and "Non" wherever it runs. A hook on this
+// thread renames them when the box comes up; its handle has to be where the
+// hook procedure, which gets no context, can find it.
+thread_local HHOOK renameHook = nullptr;
+
+LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
+  const HHOOK hook = renameHook;
+  if (code == HCBT_ACTIVATE) {
+    const HWND box = reinterpret_cast<HWND>(wParam);
+    SetDlgItemTextW(box, IDYES, L"&Oui");
+    SetDlgItemTextW(box, IDNO, L"&Non");
+    UnhookWindowsHookEx(hook);
+    renameHook = nullptr;
+    return 0;
+  }
+  return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+}  // namespace
+
+bool Win32Messages::Ask(const std::wstring& text) {
+  const ControlsContext::Scope styled = controls_.Activate();
+  renameHook = SetWindowsHookExW(WH_CBT, &RenameButtons, nullptr, GetCurrentThreadId());
+  const int answer = MessageBoxW(owner_, text.c_str(), L"Confirmation", MB_YESNO | MB_ICONQUESTION);
+  if (renameHook) {
+    UnhookWindowsHookEx(renameHook);
+    renameHook = nullptr;
+  }
+  return answer == IDYES;
+}
+
 void Win32Application::Terminate() { PostQuitMessage(0); }
 
 void Win32Application::Minimize() {

@@ -3,6 +3,11 @@
 // "<own path>.record.jsonl", then exits 0 (after the file PROBE_HOLD names
 // appears, when it is set). Every path goes through the wide
 // API so folders such as "Installé", "100%" or "Mes installations" work.
+//
+// A stand-in installer whose length and exit code the test chooses, by its
+// arguments: "--probe-until=PATH" runs until that file exists, and
+// "--probe-exit=N" ends with N; with either, a second line records the end
+// ({"ended": time, "pid": ...}). Times are the system's, in 100 ns units.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -75,6 +80,20 @@ void Append(const std::wstring& path, const std::string& line) {
   }
 }
 
+std::string Now() {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  return std::to_string((static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime);
+}
+
+// The value of "--probe-NAME=value" among the arguments, or empty.
+std::wstring Option(int count, LPWSTR* args, const std::wstring& name) {
+  const std::wstring prefix = L"--probe-" + name + L"=";
+  for (int i = 1; i < count; ++i)
+    if (std::wstring(args[i]).rfind(prefix, 0) == 0) return std::wstring(args[i]).substr(prefix.size());
+  return {};
+}
+
 }  // namespace
 
 int wmain() {
@@ -84,14 +103,18 @@ int wmain() {
 
   std::string record = "{\"command_line\":" + Json(commandLine) + ",\"argv\":[";
   int count = 0;
+  std::wstring until, exitCode;
   if (LPWSTR* args = CommandLineToArgvW(commandLine.c_str(), &count)) {
     for (int i = 0; i < count; ++i) {
       if (i) record += ',';
       record += Json(args[i]);
     }
+    until = Option(count, args, L"until");
+    exitCode = Option(count, args, L"exit");
     LocalFree(args);
   }
-  record += "],\"cwd\":" + Json(CurrentFolder()) + ",\"exe\":" + Json(self) +
+  record += "],\"pid\":" + std::to_string(GetCurrentProcessId()) + ",\"started\":" + Now();
+  record += ",\"cwd\":" + Json(CurrentFolder()) + ",\"exe\":" + Json(self) +
             ",\"acp\":" + std::to_string(GetACP()) + ",\"oemcp\":" + std::to_string(GetOEMCP()) + ",\"scripts\":[";
 
   // The hand-off script is still on disk while we run: cmd waits for us. Every
@@ -130,5 +153,11 @@ int wmain() {
     if (GetFileAttributesW(hold.c_str()) != INVALID_FILE_ATTRIBUTES) break;
     Sleep(50);
   }
-  return 0;
+  if (until.empty() && exitCode.empty()) return 0;
+  // The test says when the installer is done; the launcher meanwhile waits.
+  while (!until.empty() && GetFileAttributesW(until.c_str()) == INVALID_FILE_ATTRIBUTES) Sleep(20);
+  const int code = exitCode.empty() ? 0 : _wtoi(exitCode.c_str());
+  Append(target, "{\"ended\":" + Now() + ",\"pid\":" + std::to_string(GetCurrentProcessId()) + ",\"exe\":" +
+                     Json(self) + ",\"exit_code\":" + std::to_string(code) + "}\n");
+  return code;
 }

@@ -3,6 +3,7 @@
 //   winspy list                    top-level visible windows
 //   winspy dialog                  the message boxes (#32770): caption, texts, buttons
 //   winspy press-ok                answers the first message box with its OK button
+//   winspy press-yes, press-no     the same with its Yes (Oui) or No (Non) button
 //   winspy main-rect [EXE]         the launcher's main window (process image EXE, default launcher.exe)
 //   winspy restore [EXE]           restores that window from the task bar
 //   winspy close [EXE]             asks that window to close (WM_CLOSE)
@@ -104,14 +105,14 @@ int Dialog() {
   return dialogs.empty() ? 1 : 0;
 }
 
-int PressOk() {
+int Press(int id) {
   std::vector<HWND> dialogs = Dialogs();
   if (dialogs.empty()) return 1;
   HWND dialog = dialogs.front();
-  HWND ok = GetDlgItem(dialog, IDOK);
+  HWND ok = GetDlgItem(dialog, id);
   const std::wstring label = ok ? TextOf(ok) : std::wstring();
   // The dialog's own command path, as a click on the button would take.
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
   Print("{\"pressed\":" + Handle(dialog) + ",\"button\":" + Json(label) + "}");
   return 0;
 }
@@ -289,7 +290,9 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring arg = argc > 2 ? argv[2] : L"launcher.exe";
   if (command == L"list") return List();
   if (command == L"dialog") return Dialog();
-  if (command == L"press-ok") return PressOk();
+  if (command == L"press-ok") return Press(IDOK);
+  if (command == L"press-yes") return Press(IDYES);
+  if (command == L"press-no") return Press(IDNO);
   if (command == L"main-rect") return MainRect(arg);
   if (command == L"restore") return Restore(arg);
   if (command == L"close") return Close(arg);

@@ -3,7 +3,10 @@
 // asked: messages shown, files written, commands run, shell requests.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +23,10 @@ class FakePlatform final : public IProfileReader,
                            public IApplication,
                            public IWaitCursor,
                            public IProcessInfo,
-                           public ITextCodec {
+                           public ITextCodec,
+                           public IProcesses,
+                           public IClock,
+                           public IEventLog {
 public:
   // --- what the test sets up
   // Profile values by "path|SECTION|KEY" (section and key upper-cased a..z).
@@ -44,6 +50,30 @@ public:
   std::uint32_t hiddenRunResult = 33;  // WinExec's answer: below 32 a refusal
   Wow64Answer wow64 = Wow64Answer::No;
   std::wstring modulePath = L"D:\\menu\\launcher.exe";
+  std::wstring currentFolder = L"C:\\Users\\admin\\";
+  // How each program started directly or through the shell behaves, by the
+  // path it is started with; a program not listed starts, runs for a second
+  // and returns 0.
+  struct Program {
+    std::uint32_t startError = 0;  // CreateProcess's error (740: elevation required)
+    std::uint32_t exitCode = 0;
+    bool waitFails = false;
+    std::uint64_t runsForMs = 1000;
+  };
+  std::map<std::wstring, Program> programs;
+  // StartThroughShell's result, by verb ("open", "runas"); 42 when not listed.
+  std::map<std::wstring, std::intptr_t> shellStartResults;
+  // The shell hands the file to a program already running: no process.
+  bool shellGivesNoProcess = false;
+  // Runs while a program is waited for, with its path: what a person does
+  // meanwhile (the message loop runs then).
+  std::function<void(const std::wstring&)> whileWaiting;
+  // Answers to Ask, in order; "Non" once they run out.
+  std::deque<bool> answers;
+  std::uint32_t appendError = 0;
+  bool logFailed = false;  // what the run's log says of itself
+  LocalTime now{2024, 5, 3, 14, 2, 11};
+  std::uint64_t milliseconds = 5000;
 
   // --- what the logic did
   struct Message {
@@ -63,8 +93,22 @@ public:
   };
   std::vector<ShellRequest> shellRequests;
   std::vector<std::wstring> fileChecks;
+  struct ProgramStartRequest {
+    std::wstring program, commandLine, folder;
+  };
+  std::vector<ProgramStartRequest> programStarts;
+  struct ShellStartRequest {
+    std::wstring verb, file, parameters, folder;
+  };
+  std::vector<ShellStartRequest> shellStarts;
+  std::vector<std::wstring> failures;   // ShowFailure
+  std::vector<std::wstring> questions;  // Ask
+  std::vector<std::wstring> logLines;   // IEventLog
+  std::map<std::wstring, std::wstring> appended;  // AppendText, by path: a new file begins with U+FEFF, the mark
   // Files deleted and written and commands run or opened, in the order they
-  // were asked for: "delete PATH", "write PATH", "run COMMAND", "open FILE".
+  // were asked for: "delete PATH", "write PATH", "run COMMAND", "open FILE",
+  // "start PROGRAM" (directly), "shell VERB FILE", "wait FILE", "ended FILE
+  // CODE".
   std::vector<std::wstring> journal;
   int profileReads = 0;
   int wow64Queries = 0;
@@ -83,7 +127,10 @@ public:
                     .application = *this,
                     .waitCursor = *this,
                     .process = *this,
-                    .codec = *this};
+                    .codec = *this,
+                    .processes = *this,
+                    .clock = *this,
+                    .log = *this};
 
   // --- the interfaces
   std::wstring ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
@@ -133,6 +180,13 @@ public:
     if (it == shortPaths.end()) return std::nullopt;
     return it->second;
   }
+  std::uint32_t AppendText(const std::wstring& path, std::wstring_view text) override {
+    if (appendError) return appendError;
+    std::wstring& file = appended[path];
+    if (file.empty()) file += L'\xFEFF';
+    file += text;
+    return 0;
+  }
   std::optional<std::wstring> Get(const std::wstring& name) override {
     const auto it = variables.find(text::UpperAZ(name));
     if (it == variables.end()) return std::nullopt;
@@ -154,6 +208,14 @@ public:
   }
   void ShowError(const std::wstring& text) override { messages.push_back({true, text}); }
   void ShowWarning(const std::wstring& text) override { messages.push_back({false, text}); }
+  void ShowFailure(const std::wstring& text) override { failures.push_back(text); }
+  bool Ask(const std::wstring& text) override {
+    questions.push_back(text);
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
   void Terminate() override { ++terminates; }
   void Minimize() override { ++minimizes; }
   void CloseMainWindow() override { ++closes; }
@@ -162,6 +224,30 @@ public:
     ++waitCursorChanges;
   }
   std::wstring ModulePath() override { return modulePath; }
+  std::wstring CurrentFolder() override { return currentFolder; }
+  ProgramStart StartProgram(const std::wstring& program, const std::wstring& commandLine,
+                            const std::wstring& folder) override {
+    journal.push_back(L"start " + program);
+    programStarts.push_back({program, commandLine, folder});
+    const Program behaviour = BehaviourOf(program);
+    if (behaviour.startError) return {behaviour.startError, nullptr};
+    return {0, std::make_unique<Process>(*this, program, behaviour)};
+  }
+  ShellStart StartThroughShell(const wchar_t* verb, const std::wstring& file, const std::wstring& parameters,
+                               const std::wstring& folder) override {
+    journal.push_back(L"shell " + std::wstring(verb) + L" " + file);
+    shellStarts.push_back({verb, file, parameters, folder});
+    const auto it = shellStartResults.find(verb);
+    const std::intptr_t result = it == shellStartResults.end() ? 42 : it->second;
+    if (result <= 32 || shellGivesNoProcess) return {result, nullptr};
+    return {result, std::make_unique<Process>(*this, file, BehaviourOf(file))};
+  }
+  LocalTime Now() override { return now; }
+  std::uint64_t Milliseconds() override { return milliseconds; }
+  void Write(std::string_view pattern, std::initializer_list<text::TextPart> parts) override {
+    logLines.push_back(text::Fill(pattern, parts));
+  }
+  bool Failed() const override { return logFailed; }
   // Code page 437 for the characters the tests use; anything else has no form.
   std::optional<std::string> ToOem(const std::wstring& text) override {
     std::string out;
@@ -176,6 +262,32 @@ public:
   }
 
 private:
+  Program BehaviourOf(const std::wstring& path) const {
+    const auto it = programs.find(path);
+    return it == programs.end() ? Program{} : it->second;
+  }
+  class Process final : public IStartedProcess {
+  public:
+    Process(FakePlatform& platform, std::wstring path, Program behaviour)
+        : platform_(platform), path_(std::move(path)), behaviour_(behaviour), id_(platform.nextProcessId_++) {}
+    std::uint32_t Id() const override { return id_; }
+    std::optional<std::uint32_t> WaitForExit() override {
+      platform_.journal.push_back(L"wait " + path_);
+      if (platform_.whileWaiting) platform_.whileWaiting(path_);
+      platform_.milliseconds += behaviour_.runsForMs;
+      if (behaviour_.waitFails) return std::nullopt;
+      platform_.journal.push_back(L"ended " + path_ + L" " + text::Decimal(behaviour_.exitCode));
+      return behaviour_.exitCode;
+    }
+
+  private:
+    FakePlatform& platform_;
+    std::wstring path_;
+    Program behaviour_;
+    std::uint32_t id_;
+  };
+  std::uint32_t nextProcessId_ = 1000;
+
   // A value as the profile reader gives it: trimmed, one pair of matching
   // double or single quotes around it dropped, at most 2047 characters.
   static std::wstring AsRead(const std::wstring& written) {

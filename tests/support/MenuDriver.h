@@ -204,6 +204,7 @@ private:
     Record(static_cast<const InputEffects&>(o));
     if (o.cursor == PointerShape::Hand) trace.push_back("cursor hand");
     if (o.cursor == PointerShape::Arrow) trace.push_back("cursor arrow");
+    if (o.cursor == PointerShape::Busy) trace.push_back("cursor busy");
     if (!o.handled) trace.push_back("to Windows");
   }
   void Record(const InputEffects& o) {
@@ -228,6 +229,7 @@ private:
       case Handler::lProg_Click: return "lProg_Click(row" + std::to_string(call.index + 1) + ")";
       case Handler::ToolButtonClick: return "ToolButtonClick(" + button + ")";
       case Handler::tmrRunProgramTimer: return "tmrRunProgramTimer";
+      case Handler::AskStopAfterCurrent: return "AskStopAfterCurrent";
     }
     return "?";
   }

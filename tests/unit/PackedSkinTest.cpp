@@ -56,21 +56,24 @@ std::string PackedHeader(std::uint32_t width, std::uint32_t height, unsigned rep
 }  // namespace
 
 TEST(PackedSkin, TheEmbeddedArtworkIsTheCommittedPicture) {
-  const std::string packed = ReadAsset("skin.z");
-  const std::string bmp = ReadAsset("skin.bmp");
-  const std::optional<SkinSize> size = ReadPackedSkinSize(packed);
-  const std::optional<BmpInfo> info = ReadBmpInfo(bmp);
-  ASSERT_TRUE(size.has_value()) << "assets/skin.z is missing or has no header";
-  ASSERT_TRUE(info.has_value()) << "assets/skin.bmp is missing or no BMP";
-  EXPECT_EQ(size->width, info->width);
-  EXPECT_EQ(size->height, info->height);
+  // The artwork and the tool bar's two glyph strips, each packed beside its picture.
+  for (const char* name : {"skin", "glyphs_off", "glyphs_on"}) {
+    const std::string packed = ReadAsset((std::string(name) + ".z").c_str());
+    const std::string bmp = ReadAsset((std::string(name) + ".bmp").c_str());
+    const std::optional<SkinSize> size = ReadPackedSkinSize(packed);
+    const std::optional<BmpInfo> info = ReadBmpInfo(bmp);
+    ASSERT_TRUE(size.has_value()) << "assets/" << name << ".z is missing or has no header";
+    ASSERT_TRUE(info.has_value()) << "assets/" << name << ".bmp is missing or no BMP";
+    EXPECT_EQ(size->width, info->width) << name;
+    EXPECT_EQ(size->height, info->height) << name;
 
-  std::vector<std::uint8_t> pixels(SkinStride(size->width) * static_cast<std::size_t>(size->height));
-  ASSERT_TRUE(UnpackSkin(packed, pixels));
-  ASSERT_EQ(bmp.size(), info->pixelOffset + pixels.size());
-  std::size_t first = 0;
-  while (first < pixels.size() && pixels[first] == static_cast<std::uint8_t>(bmp[info->pixelOffset + first])) ++first;
-  EXPECT_EQ(first, pixels.size()) << "first differing byte of the pixel array";
+    std::vector<std::uint8_t> pixels(SkinStride(size->width) * static_cast<std::size_t>(size->height));
+    ASSERT_TRUE(UnpackSkin(packed, pixels)) << name;
+    ASSERT_EQ(bmp.size(), info->pixelOffset + pixels.size()) << name;
+    std::size_t first = 0;
+    while (first < pixels.size() && pixels[first] == static_cast<std::uint8_t>(bmp[info->pixelOffset + first])) ++first;
+    EXPECT_EQ(first, pixels.size()) << name << ": first differing byte of the pixel array";
+  }
 }
 
 TEST(PackedSkin, UndoesTheRowDifferences) {

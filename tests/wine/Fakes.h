@@ -14,6 +14,7 @@ class FixedProcessInfo final : public IProcessInfo {
 public:
   explicit FixedProcessInfo(std::wstring modulePath) : modulePath_(std::move(modulePath)) {}
   std::wstring ModulePath() override { return modulePath_; }
+  std::wstring CurrentFolder() override { return L"C:\\windows\\"; }
 
 private:
   std::wstring modulePath_;
@@ -31,6 +32,11 @@ class RecordingMessages final : public IMessages {
 public:
   void ShowError(const std::wstring& text) override { shown.push_back(L"error: " + text); }
   void ShowWarning(const std::wstring& text) override { shown.push_back(L"warning: " + text); }
+  void ShowFailure(const std::wstring& text) override { shown.push_back(L"failure: " + text); }
+  bool Ask(const std::wstring& text) override {
+    shown.push_back(L"question: " + text);
+    return false;
+  }
   std::vector<std::wstring> shown;
 };
 
@@ -82,7 +88,10 @@ public:
                  .application = application,
                  .waitCursor = waitCursor,
                  .process = process,
-                 .codec = operations} {}
+                 .codec = operations,
+                 .processes = operations,
+                 .clock = operations,
+                 .log = log} {}
   FormServices(const FormServices&) = delete;
   FormServices& operator=(const FormServices&) = delete;
 
@@ -91,5 +100,6 @@ public:
   RecordingMessages messages;
   RecordingWaitCursor waitCursor;
   FixedWow64 wow64;
+  NoEventLog log;
   Services services;
 };
