@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/resource.h"
 #include "launch/LoggedMessages.h"
 #include "launch/RunLog.h"
 #include "platform/DecodingProfileReader.h"
@@ -45,7 +46,8 @@ int RunLauncher(HINSTANCE instance) {
   DecodingProfileReader profile{fileBytes, operations};
   const LogPlace place = LogPlaceFor(switches, operations.ModulePath(), operations);
   RunLog log(operations, operations, place.wanted, place.path);
-  Win32Messages boxes(kApplicationTitle);
+  ControlsContext controls(instance, IDR_CONTROLS_MANIFEST);
+  Win32Messages boxes(controls, kApplicationTitle);
   // Every message goes to the log too; with /quiet only there.
   LoggedMessages messages(switches.quiet ? nullptr : &boxes, log);
   Win32Application application;
@@ -71,7 +73,7 @@ int RunLauncher(HINSTANCE instance) {
     // The picture sizes itself to its artwork; the creation sequence gives
     // the window the picture's size.
     form.ImStartup.SetSize(skin.size.cx, skin.size.cy);
-    window = std::make_unique<MainWindow>(instance, form, std::move(skin), waitCursor);
+    window = std::make_unique<MainWindow>(instance, form, std::move(skin), waitCursor, controls);
   } catch (const Failure& failure) {
     // A failure, not a missing configuration: scripts tell the two apart.
     // With /quiet it goes to the log, as every message does.

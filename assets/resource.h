@@ -5,3 +5,6 @@
 #define IDB_SKIN 101
 #define IDB_GLYPHS_OFF 102
 #define IDB_GLYPHS_ON 103
+// The common controls' version 6, for the tips and the message boxes only
+// (the loader itself reads resource 1, the process's manifest).
+#define IDR_CONTROLS_MANIFEST 3

@@ -1,7 +1,14 @@
 // Times programs from inside the Wine prefix they run in, so process creation
 // is counted the way a user's double click would pay for it.
 //
-//   harness.exe RUNS CASE...      CASE = MODE|NAME|EXE[|ARGUMENTS]
+//   harness.exe RUNS CASE...      CASE = MODE|NAME|EXE[|ARGUMENTS[|POINTER]]
+//
+// POINTER is where the pointer rests when the program starts: "corner" (the
+// screen's top-left corner, away from every window; the default) or "rowN",
+// over the middle of row N of the example menu's four rows in a 648x739
+// window centred on the work area, as both the launcher and the bare window
+// place theirs (a person's pointer is often there: the menu opens where they
+// double-clicked).
 //
 // MODE "paint": process start to the first complete frame on the screen, then
 // to the child waiting for input (WaitForInputIdle, once the frame is there:
@@ -12,8 +19,10 @@
 // then a click posted on "Retour" to the frame without it, several times; and
 // as the floor, a pointer move onto the first row to the frame showing it
 // highlighted (and off it again).
-// Cases run in turn, one run of each per round, so drift hits all alike; one
-// unreported round first warms the wineserver and the file cache.
+// Cases run in turn, one run of each per round, so drift hits all alike, in
+// the order given and backwards in every other round, with a pause after
+// each run; one unreported round first warms the wineserver and the file
+// cache.
 //
 // The frame is read back from the screen (GetDC(NULL) + BitBlt), not from the
 // child's window: under Wine PrintWindow only sends WM_PRINT, which a window
@@ -42,10 +51,32 @@ constexpr POINT kBackgroundPoint{324, 258};
 constexpr int kSwitches = 5;  // openings (and returns) per run
 constexpr DWORD kTimeoutMs = 15000;
 constexpr DWORD kSettleMs = 250;  // after the first frame, before reading memory
+// Between two runs: X and the wineserver finish taking the last program's
+// window down, which would otherwise land on the next run (the first case
+// of a round, after programs without a window, came out faster).
+constexpr DWORD kPauseMs = 300;
 
 struct Case {
-  std::wstring mode, name, exe, arguments;
+  std::wstring mode, name, exe, arguments, pointer;
 };
+
+// The example menu's four rows (22 pixels high) and the window's size.
+constexpr int kExampleRowTops[] = {288, 368, 448, 528};
+constexpr SIZE kWindowSize{648, 739};
+
+// Puts the pointer where the case wants it before the program starts.
+void PlacePointer(const std::wstring& pointer) {
+  POINT at{0, 0};
+  if (pointer.rfind(L"row", 0) == 0) {
+    const int row = _wtoi(pointer.c_str() + 3);
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int left = work.left + (work.right - work.left - kWindowSize.cx) / 2;
+    const int top = work.top + (work.bottom - work.top - kWindowSize.cy) / 2;
+    if (row >= 1 && row <= 4) at = POINT{left + kWindowSize.cx / 2, top + kExampleRowTops[row - 1] + 11};
+  }
+  SetCursorPos(at.x, at.y);
+}
 
 struct Run {
   bool ok = false;
@@ -216,6 +247,7 @@ Run Measure(const Case& c, ScreenReader& screen) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
+  PlacePointer(c.pointer);
 
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
@@ -317,15 +349,21 @@ int wmain(int argc, wchar_t** argv) {
       std::fwprintf(stderr, L"bad case: %ls\n", argv[i]);
       return 2;
     }
-    cases.push_back(Case{parts[0], parts[1], parts[2], parts.size() > 3 ? parts[3] : L""});
+    cases.push_back(Case{parts[0], parts[1], parts[2], parts.size() > 3 ? parts[3] : L"",
+                         parts.size() > 4 ? parts[4] : L"corner"});
   }
 
   ScreenReader screen;
-  for (const Case& c : cases) Measure(c, screen);  // warm-up round
+  for (const Case& c : cases) {  // warm-up round
+    Measure(c, screen);
+    Sleep(kPauseMs);
+  }
   std::vector<std::vector<Run>> results(cases.size());
   for (int round = 0; round < runs; ++round)
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      const std::size_t i = round % 2 ? cases.size() - 1 - k : k;
       const Run run = Measure(cases[i], screen);
+      Sleep(kPauseMs);
       results[i].push_back(run);
       std::wprintf(L"run %ls %d window_ms=%.1f paint_ms=%.1f interactive_ms=%.1f exit_ms=%.1f peak_ws=%.0f "
                    L"private=%.0f exit_code=%lu\n",

@@ -5,6 +5,7 @@
 
 #include "tests/support/FakePlatform.h"
 #include "ui/MenuFocus.h"
+#include "ui/MenuInput.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -82,6 +83,32 @@ void BM_EnterRowThenBackground_OneRowChanges(benchmark::State& state) {
   Report(state, menu.counter, 2);
 }
 BENCHMARK(BM_EnterRowThenBackground_OneRowChanges);
+
+// The window's side of the input model, doing nothing: what is measured is
+// the model's (the hit test, the handlers, the hot item).
+class QuietHost final : public IInputHost {
+public:
+  void CarryOut(const InputEffects&) override {}
+  bool RunHandler(HandlerRef handler) override {
+    handler();
+    return true;
+  }
+};
+
+// A pointer move over the background as the window feeds it to the input
+// model: between two points of the background, so each one is a move.
+void BM_ModelMove_Background(benchmark::State& state) {
+  ExampleMenu menu;
+  QuietHost host;
+  MenuInput input(menu.form, host, 96);
+  int x = 324;
+  for (auto _ : state) {
+    x ^= 1;
+    benchmark::DoNotOptimize(input.Handle(InputEvent::At(InputEvent::Kind::PointerMoved, x, 258)));
+  }
+  Report(state, menu.counter, 1);
+}
+BENCHMARK(BM_ModelMove_Background);
 
 // Counts the rows a key press repaints: a row's changes come one after the
 // other, so a change of control is a further row.

@@ -15,7 +15,7 @@ ARTWORK_TYPES = ("RT_BITMAP", "RT_RCDATA", "RT_ICON", "RT_GROUP_ICON")
 # to the bare window (see bare_window.cpp).
 STEPS = [
     ("bare", "bare window (floor)"),
-    ("steps", "+ launcher's manifest (comctl32 v6 context)"),
+    ("steps", "+ launcher's manifest (DPI awareness, supported systems; no comctl32 v6 dependency)"),
     ("comctl", "+ comctl32 loaded, InitCommonControlsEx"),
     ("shell32", "+ shell32.dll loaded"),
     ("toolbar", "+ tool bar with glyph image lists"),
@@ -105,20 +105,30 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
     def spread(x, key="paint_ms", low="min_ms", high="max_ms"):
         return f"{x.get(key, 0):.1f} ms ({x.get(low, 0):.0f}-{x.get(high, 0):.0f})"
 
-    def start_up(figure, key, target, idle=None):
+    def start_up(figure, key, target, name="launcher", floor="bare", idle=None):
         # The ratio of the medians, and the median of the ratios round by round: the second holds
         # when other work loads the machine for part of the run.
-        by_round = round_ratios(harness_path, "launcher", "bare", key)
-        rat = ratio(launcher.get(key, 0), bare.get(key, 0))
+        ours, base = r.get(name, {}), r.get(floor, {})
+        if not ours or not base:
+            return
+        by_round = round_ratios(harness_path, name, floor, key)
+        rat = ratio(ours.get(key, 0), base.get(key, 0))
         both = f"{rat:.2f}x" + (f" (by round {by_round:.2f}x)" if by_round else "")
         best = by_round if by_round else rat
         keys = idle or (key, "min_ms", "max_ms")
-        row(figure, spread(launcher, *keys), spread(bare, *keys), both, f"within {target:.2f}x",
+        row(figure, spread(ours, *keys), spread(base, *keys), both, f"within {target:.2f}x",
             verdict(best <= target))
 
-    start_up(f"start-up to first complete frame, median of {runs} (min-max)", "paint_ms", 1.05)
-    start_up("start-up to interactive (WaitForInputIdle after the first frame), median (min-max)",
-             "interactive_ms", 1.10, ("interactive_ms", "interactive_min_ms", "interactive_max_ms"))
+    idle = ("interactive_ms", "interactive_min_ms", "interactive_max_ms")
+    # The pointer in the screen's corner, then resting over a row when the window appears (row 1 has a
+    # tip, row 3 none); the floor is the bare window with the pointer at the same place.
+    for name, floor, where in (("launcher", "bare", "pointer in the corner"),
+                               ("launcher-row", "bare-row", "pointer resting on row 1 (a tip)"),
+                               ("launcher-notip", "bare-row", "pointer resting on row 3 (no tip)")):
+        start_up(f"start-up to first complete frame, {where}, median of {int(r.get(name, {}).get('ok', 0))} "
+                 f"(min-max)", "paint_ms", 1.05, name, floor)
+        start_up(f"start-up to interactive (WaitForInputIdle after the first frame), {where}, median (min-max)",
+                 "interactive_ms", 1.05, name, floor, idle)
     e_l, e_b = noconfig.get("exit_ms", 0), empty.get("exit_ms", 0)
     row("missing configuration: start to exit, median", f"{e_l:.1f} ms", f"{e_b:.1f} ms (empty program)",
         f"{ratio(e_l, e_b):.2f}x", "-", "-")
@@ -134,16 +144,20 @@ def main(harness_path, rsrc_path, exe_path, hover_path, resource_script, skin_pa
     row("  of which the rest (code, data, manifest, version)", kb(exe_size - artwork), "-", "-", "-", "-")
     row("  .rsrc section (objdump -h)", kb(rsrc.get(".rsrc", 0)), "-", "-", "-", "-")
     try:
-        unpack = next(b for b in json.load(open(skin_path))["benchmarks"] if b["name"] == "BM_UnpackBuiltInSkin")
-        if "error_message" not in unpack:
-            row("unpacking the built-in artwork (native, part of start-up)",
-                f"{unpack['real_time']:.2f} {unpack.get('time_unit', 'ms')}", "-", "-", "-", "-")
-    except (OSError, ValueError, StopIteration):
+        skin = {b["name"]: b for b in json.load(open(skin_path))["benchmarks"]}
+        for name, label in (("BM_UnpackBuiltInSkin", "unpacking the built-in artwork (native, part of start-up)"),
+                            ("BM_InflateZlib", "  of which inflating its stored rows, zlib (the launcher's)"),
+                            ("BM_InflateLibdeflate", "  the same inflate with libdeflate (not for mingw in Debian)")):
+            b = skin.get(name)
+            if b and "error_message" not in b:
+                row(label, f"{b['real_time']:.2f} {b.get('time_unit', 'ms')}", "-", "-", "-", "-")
+    except (OSError, ValueError):
         pass
     for name, label, moves in (
             ("BM_BackgroundMove_NothingChanges", "hover: move over the background, nothing changes", 1),
             ("BM_BackgroundMove_NothingChanges_TwoLaunched", "hover: the same, two entries launched", 1),
-            ("BM_EnterRowThenBackground_OneRowChanges", "hover: enter a row, then the background (2 moves)", 2)):
+            ("BM_EnterRowThenBackground_OneRowChanges", "hover: enter a row, then the background (2 moves)", 2),
+            ("BM_ModelMove_Background", "hover: a move over the background through the input model", 1)):
         b = hover.get(name)
         if not b:
             continue

@@ -244,10 +244,11 @@ void JudgeCommand(const CommandReport& r, const std::wstring& key, bool action64
   }
   if (r.target.size() > kBufferLength)
     warn("target-too-long", L"the target is " + std::to_wstring(r.target.size()) +
-                                L" characters long; the launcher keeps only its first 255");
+                                L" characters long; the launcher keeps only its first " + text::Decimal(kBufferLength));
   if (r.parameters.size() > kBufferLength)
     warn("parameters-too-long", L"the parameters are " + std::to_wstring(r.parameters.size()) +
-                                    L" characters long; the launcher keeps only their first 255");
+                                    L" characters long; the launcher keeps only their first " +
+                                    text::Decimal(kBufferLength));
   if (!r.unreachable.empty())
     warn("absolute-target", L"the target " + Quoted(r.state == TargetState::Found ? r.launched : r.checked) +
                                 L" is not checked here: " + r.unreachable);

@@ -101,7 +101,8 @@ void JudgeMenu(const MenuLink& link, EntryReport& e) {
     e.errors.push_back({"menu-missing", L"Menu " + Quoted(link.name) + L" has a last-write date outside 1980..2107, "
                                         L"which the launcher's file test refuses" + told});
   if (!e.action.empty() || !e.action64.empty())
-    e.warnings.push_back({"menu-and-action", L"Menu and " + std::wstring(e.action.empty() ? L"Action64" : L"Action") +
+    e.warnings.push_back({"menu-and-action", std::wstring(menu::kMenu) + L" and " +
+                                                 (e.action.empty() ? menu::kAction64 : menu::kAction) +
                                                  L" are both set: Menu wins, the command is never started"});
 }
 
@@ -194,10 +195,10 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptio
     return e;
   }
   e.judged = true;
-  JudgeCommand(e.command32, L"Action", !e.action64.empty(), paths, e);
-  if (!e.action64.empty()) JudgeCommand(e.command64, L"Action64", false, paths, e);
-  JudgeDriveLetter(e.command32, L"Action", paths, options.systemDrive, e);
-  if (!e.action64.empty()) JudgeDriveLetter(e.command64, L"Action64", paths, options.systemDrive, e);
+  JudgeCommand(e.command32, menu::kAction, !e.action64.empty(), paths, e);
+  if (!e.action64.empty()) JudgeCommand(e.command64, menu::kAction64, false, paths, e);
+  JudgeDriveLetter(e.command32, menu::kAction, paths, options.systemDrive, e);
+  if (!e.action64.empty()) JudgeDriveLetter(e.command64, menu::kAction64, paths, options.systemDrive, e);
   return e;
 }
 

@@ -4,6 +4,7 @@
 #include "check/CommandCheck.h"
 
 #include "check/Quoted.h"
+#include "menu/MenuKeys.h"
 
 namespace {
 
@@ -140,8 +141,9 @@ std::wstring EntryText(const EntryReport& e) {
   if (e.menu) out += L"  Menu:      " + e.menu->name + L"\n";
   if (!e.suite.empty() && !e.menu) out += L"  Suite:     " + e.suite + L" (these entries in turn, each waited for)\n";
   // As written in the file; the lines below say what the launcher makes of it.
-  out += L"  Action:    " + OrNone(e.actionWritten) + L"\n";
-  out += L"  Action64:  " + (e.action64.empty() ? std::wstring(L"(not set)") : e.action64Written) + L"\n";
+  out += std::wstring(L"  ") + menu::kAction + L":    " + OrNone(e.actionWritten) + L"\n";
+  out += std::wstring(L"  ") + menu::kAction64 + L":  " +
+         (e.action64.empty() ? std::wstring(L"(not set)") : e.action64Written) + L"\n";
   if (!e.hasRow) {
     out += L"  (no row: never started)\n";
   } else if (e.menu) {

@@ -12,37 +12,69 @@ std::wstring AsSystemDefault(std::wstring fallback) {
   return fallback;
 }
 
+// A name without a folder means a file in the Windows folder to the system
+// reader, not in the current one: left to it.
+bool LeftToTheSystem(const std::wstring& path) { return path.find_first_of(L"\\/") == std::wstring::npos; }
+
 }  // namespace
 
 std::wstring DecodingProfileReader::ReadString(const std::wstring& path, const std::wstring& section,
                                                const std::wstring& key, const std::wstring& fallback) {
-  // A name without a folder means a file in the Windows folder to the system
-  // reader, not in the current one: left to it.
-  if (path.find_first_of(L"\\/") == std::wstring::npos) return system_.ReadString(path, section, key, fallback);
-  const std::optional<std::string> bytes = files_.ReadAll(path);
+  if (LeftToTheSystem(path)) return system_.ReadString(path, section, key, fallback);
+  const std::optional<std::string>& bytes = BytesOf(path);
   if (!bytes) return system_.ReadString(path, section, key, fallback);
   const ProfileEncoding encoding = DetectProfileEncoding(*bytes);
   if (encoding != ProfileEncoding::Utf8 && encoding != ProfileEncoding::Utf8Bom)
     return system_.ReadString(path, section, key, fallback);
-  if (auto value = Parsed(path, std::move(*bytes), encoding).Value(section, key)) return std::move(*value);
+  if (auto value = Parsed(path, *bytes, encoding).Value(section, key)) return std::move(*value);
   return AsSystemDefault(fallback);
 }
 
 bool DecodingProfileReader::DroppedDoubleQuotes(const std::wstring& path, const std::wstring& section,
                                                 const std::wstring& key) {
-  if (path.find_first_of(L"\\/") == std::wstring::npos) return false;
-  std::optional<std::string> bytes = files_.ReadAll(path);
+  if (LeftToTheSystem(path)) return false;
+  const std::optional<std::string>& bytes = BytesOf(path);
   if (!bytes) return false;
   const ProfileEncoding encoding = DetectProfileEncoding(*bytes);
-  return Parsed(path, std::move(*bytes), encoding).DroppedDoubleQuotes(section, key);
+  return Parsed(path, *bytes, encoding).DroppedDoubleQuotes(section, key);
 }
 
-const ProfileText& DecodingProfileReader::Parsed(const std::wstring& path, std::string bytes,
+void DecodingProfileReader::BeginReading(const std::wstring& path) {
+  if (LeftToTheSystem(path)) return;
+  if (depth_ == kDepth) {
+    ++beyond_;
+    return;
+  }
+  Held& held = held_[depth_];
+  held.path = path;
+  held.bytes = BytesOf(path);  // a file open already is not read again
+  ++depth_;
+}
+
+void DecodingProfileReader::EndReading(const std::wstring& path) {
+  if (LeftToTheSystem(path)) return;
+  if (beyond_ > 0) {
+    --beyond_;
+  } else if (depth_ > 0) {
+    Held& held = held_[--depth_];
+    held.path.clear();
+    held.bytes.reset();
+  }
+}
+
+const std::optional<std::string>& DecodingProfileReader::BytesOf(const std::wstring& path) {
+  for (int i = depth_; i-- > 0;)
+    if (held_[i].path == path) return held_[i].bytes;
+  readNow_ = files_.ReadAll(path);
+  return readNow_;
+}
+
+const ProfileText& DecodingProfileReader::Parsed(const std::wstring& path, const std::string& bytes,
                                                  ProfileEncoding encoding) {
   if (!cachedProfile_ || path != cachedPath_ || bytes != cachedBytes_) {
     cachedProfile_ = ProfileText::Parse(DecodeProfileBytes(bytes, encoding));
     cachedPath_ = path;
-    cachedBytes_ = std::move(bytes);
+    cachedBytes_ = bytes;
   }
   return *cachedProfile_;
 }

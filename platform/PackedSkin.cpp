@@ -4,6 +4,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view kMagic = "SKZ1";
+constexpr std::string_view kMagic = "SKZ2";
 constexpr std::size_t kHeaderSize = 12;
 
 // The zlib header: deflate with a window of at most 32 KB, no preset
@@ -22,9 +23,27 @@ bool ZlibHeaderOk(std::string_view stream) {
   return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && (flg & 0x20) == 0 && (cmf * 256 + flg) % 31 == 0;
 }
 
-struct Unpacked {
+// The rows of the picture and which of them repeat the one before.
+struct Rows {
   std::span<std::uint8_t> pixels;
-  std::size_t filled = 0;
+  std::size_t stride = 0;
+  std::string_view repeats;  // one bit per row
+  bool Repeats(std::size_t row) const {
+    return (static_cast<unsigned char>(repeats[row / 8]) >> (row % 8)) & 1u;
+  }
+  std::size_t Count() const { return pixels.size() / stride; }
+};
+
+// Where the inflated bytes go: the rows that do not repeat, in order.
+struct Unpacked {
+  const Rows& rows;
+  std::size_t row = 0, offset = 0;  // the next byte's place
+  // Past the rows that repeat, to the next one that is stored; false past
+  // the last row.
+  bool NextStored() {
+    while (row < rows.Count() && rows.Repeats(row)) ++row;
+    return row < rows.Count();
+  }
 };
 
 unsigned NoMoreInput(void*, z_const unsigned char**) { return 0; }
@@ -32,31 +51,49 @@ unsigned NoMoreInput(void*, z_const unsigned char**) { return 0; }
 // Nonzero stops the decoding: the stream holds more than the rows announced.
 int TakeOutput(void* to, unsigned char* data, unsigned length) {
   auto& out = *static_cast<Unpacked*>(to);
-  if (length > out.pixels.size() - out.filled) return 1;
-  std::memcpy(out.pixels.data() + out.filled, data, length);
-  out.filled += length;
+  while (length > 0) {
+    if (out.offset == 0 && !out.NextStored()) return 1;
+    const std::size_t n = std::min<std::size_t>(length, out.rows.stride - out.offset);
+    std::memcpy(out.rows.pixels.data() + out.row * out.rows.stride + out.offset, data, n);
+    data += n;
+    length -= static_cast<unsigned>(n);
+    out.offset += n;
+    if (out.offset == out.rows.stride) {
+      out.offset = 0;
+      ++out.row;
+    }
+  }
   return 0;
 }
 
-// Decodes the zlib stream into `pixels`, which it must fill exactly, and
-// checks its Adler-32. zlib's inflateBack does the decoding: it needs no
+// The Adler-32 of the stored rows, in order: what the stream held.
+uLong StoredChecksum(const Rows& rows) {
+  uLong sum = adler32(0, nullptr, 0);
+  for (std::size_t row = 0; row < rows.Count(); ++row)
+    if (!rows.Repeats(row))
+      sum = adler32(sum, rows.pixels.data() + row * rows.stride, static_cast<uInt>(rows.stride));
+  return sum;
+}
+
+// Decodes the zlib stream into the stored rows, which it must fill exactly,
+// and checks its Adler-32. zlib's inflateBack does the decoding: it needs no
 // gzip support, which keeps launcher.exe some 16 KB smaller than uncompress.
-bool Inflate(std::string_view stream, std::span<std::uint8_t> pixels) {
+bool Inflate(std::string_view stream, const Rows& rows) {
   if (!ZlibHeaderOk(stream)) return false;
   std::vector<unsigned char> window(1u << 15);
   z_stream z{};
   if (inflateBackInit(&z, 15, window.data()) != Z_OK) return false;
   z.next_in = reinterpret_cast<z_const Bytef*>(stream.data() + 2);
   z.avail_in = static_cast<uInt>(stream.size() - 2);
-  Unpacked out{pixels};
+  Unpacked out{rows};
   const int result = inflateBack(&z, &NoMoreInput, nullptr, &TakeOutput, &out);
   const std::size_t left = z.next_in ? z.avail_in : 0;
   const unsigned char* trailer = z.next_in;
   inflateBackEnd(&z);
-  if (result != Z_STREAM_END || out.filled != pixels.size() || left < 4) return false;
+  if (result != Z_STREAM_END || out.offset != 0 || out.NextStored() || left < 4) return false;
   const uLong expected = static_cast<uLong>(trailer[0]) << 24 | static_cast<uLong>(trailer[1]) << 16 |
                          static_cast<uLong>(trailer[2]) << 8 | trailer[3];
-  return adler32(adler32(0, nullptr, 0), pixels.data(), static_cast<uInt>(pixels.size())) == expected;
+  return StoredChecksum(rows) == expected;
 }
 
 std::int64_t Le32(std::string_view b, std::size_t at) {
@@ -79,18 +116,30 @@ std::size_t SkinStride(std::int32_t width) { return (static_cast<std::size_t>(wi
 bool UnpackSkin(std::string_view packed, std::span<std::uint8_t> pixels) {
   const std::optional<SkinSize> size = ReadPackedSkinSize(packed);
   if (!size) return false;
-  const std::size_t stride = SkinStride(size->width);
-  if (pixels.size() != stride * static_cast<std::size_t>(size->height)) return false;
-  if (!Inflate(packed.substr(kHeaderSize), pixels)) return false;
-  // Each row was stored as its difference from the row before it. The
-  // stride is a multiple of 4: the bytes are added four at a time, each
-  // with its own carry (the low 7 bits summed, the top bit put back by xor).
-  for (std::size_t at = stride; at < pixels.size(); at += 4) {
-    std::uint32_t row, before;
-    std::memcpy(&row, &pixels[at], 4);
-    std::memcpy(&before, &pixels[at - stride], 4);
-    const std::uint32_t sum = ((row & 0x7F7F7F7Fu) + (before & 0x7F7F7F7Fu)) ^ ((row ^ before) & 0x80808080u);
-    std::memcpy(&pixels[at], &sum, 4);
+  const std::size_t stride = SkinStride(size->width), height = static_cast<std::size_t>(size->height);
+  const std::size_t mapSize = (height + 7) / 8;
+  if (pixels.size() != stride * height || packed.size() < kHeaderSize + mapSize) return false;
+  const Rows rows{pixels, stride, packed.substr(kHeaderSize, mapSize)};
+  if (rows.Repeats(0)) return false;  // the first row has none before it
+  if (!Inflate(packed.substr(kHeaderSize + mapSize), rows)) return false;
+  // A repeated row is a copy of the one before; a stored one was kept as its
+  // difference from it. The stride is a multiple of 4: the bytes are added
+  // four at a time, each with its own carry (the low 7 bits summed, the top
+  // bit put back by xor).
+  for (std::size_t row = 1; row < height; ++row) {
+    std::uint8_t* at = pixels.data() + row * stride;
+    const std::uint8_t* before = at - stride;
+    if (rows.Repeats(row)) {
+      std::memcpy(at, before, stride);
+      continue;
+    }
+    for (std::size_t i = 0; i < stride; i += 4) {
+      std::uint32_t mine, above;
+      std::memcpy(&mine, at + i, 4);
+      std::memcpy(&above, before + i, 4);
+      const std::uint32_t sum = ((mine & 0x7F7F7F7Fu) + (above & 0x7F7F7F7Fu)) ^ ((mine ^ above) & 0x80808080u);
+      std::memcpy(at + i, &sum, 4);
+    }
   }
   return true;
 }

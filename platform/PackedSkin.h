@@ -1,8 +1,10 @@
 // The built-in artwork as launcher.exe carries it, packed by
-// tools/make_assets.py: "SKZ1", width and height (32-bit little-endian),
-// then a zlib stream of the 24-bit pixel rows in BMP order (bottom-up, each
-// padded to 4 bytes), each byte stored minus the byte at the same place in
-// the row before it (the first row as it is).
+// tools/make_assets.py: "SKZ2", width and height (32-bit little-endian), a
+// map of the rows that repeat the row before them (one bit per row of the
+// 24-bit pixel rows in BMP order, bottom-up, each padded to 4 bytes; bit
+// y % 8 of byte y / 8), then a zlib stream of the other rows, each byte
+// stored minus the byte at the same place in the row before it (the first
+// row as it is). Repeated rows are copied, not inflated.
 #pragma once
 
 #include <cstddef>

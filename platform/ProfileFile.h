@@ -1,5 +1,6 @@
-// An open configuration file: a path plus the profile reader. It holds no
-// system resource, so releasing it is leaving its scope.
+// An open configuration file: a path plus the profile reader, opened for the
+// scope of a handler's reading and released when it ends (the reader may
+// hold the file's bytes meanwhile; it holds no system resource).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,10 @@
 
 class ProfileFile {
 public:
-  ProfileFile(IProfileReader& reader, std::wstring path) : reader_(reader), path_(std::move(path)) {}
+  ProfileFile(IProfileReader& reader, std::wstring path);
+  ~ProfileFile();
+  ProfileFile(const ProfileFile&) = delete;
+  ProfileFile& operator=(const ProfileFile&) = delete;
 
   // Out of line, taking the keys as the callers write them: a string made
   // at each call would cost the program dearly.

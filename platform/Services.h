@@ -27,6 +27,11 @@ public:
     (void)path, (void)section, (void)key;
     return false;
   }
+  // A handler opens the configuration file for the values it reads and
+  // releases it before it returns (ProfileFile): meanwhile a reader may read
+  // the file once for all of them. Opens of one file nest.
+  virtual void BeginReading(const std::wstring& path) { (void)path; }
+  virtual void EndReading(const std::wstring& path) { (void)path; }
 };
 
 // ERROR_FILE_EXISTS and ERROR_ALREADY_EXISTS: a name that is taken.

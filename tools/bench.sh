@@ -60,10 +60,11 @@ read -r display_number <&3
 export DISPLAY=":$display_number"
 wineserver -p </dev/null >/dev/null 2>&1 || true
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-# The pointer in the screen's corner, away from every window: a program under
-# it would be answering a hover (the launcher makes its tips then), which is
-# the user's doing, not start-up. Xvfb and Wine's desktop put it in the
-# middle of the screen, over a row.
+# The pointer in the screen's corner, away from every window, before the runs
+# (Xvfb and Wine's desktop put it in the middle of the screen, over a row).
+# The harness then puts it where each case wants it: in the corner, or
+# resting over row 1 (which has a tip) or row 3 (which has none) of the
+# example menu when the window appears, with the bare window beside them.
 xdotool mousemove 0 0
 
 echo "Measuring under Wine on $DISPLAY ($runs runs of each program, interleaved)..." >&2
@@ -72,6 +73,9 @@ steps="$W\\bench\\bare_steps.exe"
 wine "$win/bench/bench_harness.exe" "$runs" \
   "paint|bare|$W\\bench\\bare_window.exe" \
   "paint+rows|launcher|$W\\example\\launcher.exe" \
+  "paint|bare-row|$W\\bench\\bare_window.exe||row1" \
+  "paint+rows|launcher-row|$W\\example\\launcher.exe||row1" \
+  "paint+rows|launcher-notip|$W\\example\\launcher.exe||row3" \
   "submenu|submenu|$W\\bench-submenu\\launcher.exe" \
   "paint|steps|$steps" \
   "paint|comctl|$steps|/comctl" \

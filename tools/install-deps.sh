@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev googletest libbenchmark-dev
-  zlib1g-dev nlohmann-json3-dev libisofs-dev libjte-dev libbz2-dev libacl1-dev xorriso genisoimage
+  zlib1g-dev nlohmann-json3-dev libdeflate-dev libisofs-dev libjte-dev libbz2-dev libacl1-dev xorriso genisoimage
   osslsigncode openssl
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev
   wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick msitools wixl nsis

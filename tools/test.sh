@@ -24,8 +24,10 @@ run_layer() {  # name, build dir, configure args...
   if ! cmake --build "$dir" -j "$jobs" >"$logs/$name-build.log" 2>&1; then
     grep -E 'error|Error' "$logs/$name-build.log" | head -n 40; echo "$name: build failed"; status=1; return
   fi
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900 </dev/null 2>&1 | tee "$logs/$name-ctest.log" | grep --line-buffered -vE '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' || true
-  grep -q '100% tests passed' "$logs/$name-ctest.log" || status=1
+  # The layer's verdict is ctest's exit status; its log only feeds the summary line.
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900 </dev/null 2>&1 | tee "$logs/$name-ctest.log" | grep --line-buffered -vE '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed'
+  local verdict=${PIPESTATUS[0]}
+  [ "$verdict" -eq 0 ] || { echo "$name: ctest exited with $verdict"; status=1; }
 }
 
 # Both builds are warning-free; the tests keep them so.

@@ -12,6 +12,7 @@
 #include "launch/LaunchOutcome.h"
 #include "menu/MenuKeys.h"
 #include "platform/Services.h"
+#include "ui/ApplicationTitle.h"
 #include "ui/CommandLine.h"
 #include "ui/Controls.h"
 #include "ui/ExitCode.h"
@@ -35,7 +36,6 @@ extern std::unique_ptr<LaunchedEntries> LaunchedList;
 }  // namespace uMain
 
 inline constexpr int kRowCount = menu::kRows;
-inline constexpr const wchar_t* kApplicationTitle = L"Pelorin - Menu";
 
 class TfMain {
 public:

@@ -1,7 +1,8 @@
 // comctl32, loaded at run time rather than imported, and only when the first
 // tip is wanted: the start-up path loads nothing the bare window does not.
-// The manifest still selects version 6 (where the system resolves the name,
-// see platform/win32/SystemLibrary.h).
+// Made inside the controls' context (platform/win32/ControlsContext.h), which
+// selects version 6 (where the system resolves the name, see
+// platform/win32/SystemLibrary.h).
 #pragma once
 
 #include "window/LoadedLibrary.h"

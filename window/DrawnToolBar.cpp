@@ -20,19 +20,19 @@ constexpr DWORD kDestinationAndNotSource = 0x00220326;
 DrawnToolBar::KeyedStrip LoadKeyedStrip(HINSTANCE instance, int id, Color key) {
   OwnedBitmap strip = LoadPackedBitmap(instance, id).bitmap;
   BITMAP size{};
-  if (!strip || !GetObjectW(strip.Get(), sizeof size, &size)) return {};
+  if (!strip || !GetObjectW(strip.get(), sizeof size, &size)) return {};
   DrawnToolBar::KeyedStrip keyed{std::move(strip), OwnedBitmap(CreateBitmap(size.bmWidth, size.bmHeight, 1, 1, nullptr))};
   if (!keyed.mask) return {};
   MemoryDc image(nullptr), mask(nullptr);
-  SelectedObject imageSelected(image.Get(), keyed.image.Get());
-  SelectedObject maskSelected(mask.Get(), keyed.mask.Get());
+  SelectedObject imageSelected(image.get(), keyed.image.get());
+  SelectedObject maskSelected(mask.get(), keyed.mask.get());
   // Colour to monochrome: the pixels of the source's background colour become white.
-  SetBkColor(image.Get(), RGB(key.r, key.g, key.b));
-  BitBlt(mask.Get(), 0, 0, size.bmWidth, size.bmHeight, image.Get(), 0, 0, SRCCOPY);
+  SetBkColor(image.get(), RGB(key.r, key.g, key.b));
+  BitBlt(mask.get(), 0, 0, size.bmWidth, size.bmHeight, image.get(), 0, 0, SRCCOPY);
   // Monochrome to colour: white is the background colour, black the text colour.
-  SetBkColor(image.Get(), RGB(255, 255, 255));
-  SetTextColor(image.Get(), RGB(0, 0, 0));
-  BitBlt(image.Get(), 0, 0, size.bmWidth, size.bmHeight, mask.Get(), 0, 0, kDestinationAndNotSource);
+  SetBkColor(image.get(), RGB(255, 255, 255));
+  SetTextColor(image.get(), RGB(0, 0, 0));
+  BitBlt(image.get(), 0, 0, size.bmWidth, size.bmHeight, mask.get(), 0, 0, kDestinationAndNotSource);
   return keyed;
 }
 
@@ -60,14 +60,14 @@ void DrawnToolBar::DrawGlyph(HDC dc, const KeyedStrip& strip, std::size_t index,
   const int y = button.top + layout::Scale(kGlyphTop, dpi_) + shift;
   const int from = model_.buttons[index].glyph * kGlyphSize;
   MemoryDc image(dc), mask(dc);
-  SelectedObject imageSelected(image.Get(), strip.image.Get());
-  SelectedObject maskSelected(mask.Get(), strip.mask.Get());
+  SelectedObject imageSelected(image.get(), strip.image.get());
+  SelectedObject maskSelected(mask.get(), strip.mask.get());
   // The mask clears the glyph's place and keeps the see-through pixels; the
   // image, black where see-through, is then laid over.
   const COLORREF background = SetBkColor(dc, RGB(255, 255, 255));
   const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
-  StretchBlt(dc, x, y, size, size, mask.Get(), from, 0, kGlyphSize, kGlyphSize, SRCAND);
-  StretchBlt(dc, x, y, size, size, image.Get(), from, 0, kGlyphSize, kGlyphSize, SRCPAINT);
+  StretchBlt(dc, x, y, size, size, mask.get(), from, 0, kGlyphSize, kGlyphSize, SRCAND);
+  StretchBlt(dc, x, y, size, size, image.get(), from, 0, kGlyphSize, kGlyphSize, SRCPAINT);
   SetBkColor(dc, background);
   SetTextColor(dc, text);
 }

@@ -1,60 +1,29 @@
-// Owners of GDI objects and device contexts. Each frees what it holds once,
-// on every path out of the scope, and cannot be copied (a copy would free
-// twice).
+// The window's GDI owners (platform/win32/GdiHandles.h holds the objects'
+// and memory DCs' kinds), the screen's device context, and the scopes that
+// select an object or paint and put things back.
 #pragma once
 
 #include <windows.h>
 
-#include <utility>
-
-// A font, brush or bitmap, deleted with the owner.
-template <class Handle>
-class GdiObject {
-public:
-  GdiObject() = default;
-  explicit GdiObject(Handle handle) : handle_(handle) {}
-  ~GdiObject() { Reset(); }
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-  GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  GdiObject& operator=(GdiObject&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
-  }
-
-  Handle Get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-  void Reset(Handle handle = nullptr) {
-    if (handle_) DeleteObject(handle_);
-    handle_ = handle;
-  }
-
-private:
-  Handle handle_ = nullptr;
-};
-
-using OwnedFont = GdiObject<HFONT>;
-using OwnedBrush = GdiObject<HBRUSH>;
-using OwnedBitmap = GdiObject<HBITMAP>;
-using OwnedRegion = GdiObject<HRGN>;
+#include "platform/Owned.h"
+#include "platform/win32/GdiHandles.h"
 
 // A memory device context compatible with `reference` (the screen when null).
-class MemoryDc {
+class MemoryDc : public OwnedMemoryDc {
 public:
-  explicit MemoryDc(HDC reference) : dc_(CreateCompatibleDC(reference)) {}
-  ~MemoryDc() {
-    if (dc_) DeleteDC(dc_);
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-  HDC Get() const { return dc_; }
-  explicit operator bool() const { return dc_ != nullptr; }
+  explicit MemoryDc(HDC reference) : OwnedMemoryDc(CreateCompatibleDC(reference)) {}
+};
 
-private:
-  HDC dc_;
+// The screen's device context, for measuring and for compatible bitmaps.
+struct ScreenDcKind {
+  using Handle = HDC;
+  static Handle None() { return nullptr; }
+  static bool Valid(Handle dc) { return dc != nullptr; }
+  static void Free(Handle dc) { ReleaseDC(nullptr, dc); }
+};
+class ScreenDc : public Owned<ScreenDcKind> {
+public:
+  ScreenDc() : Owned(GetDC(nullptr)) {}
 };
 
 // Selects an object into a device context and puts the previous one back.
@@ -70,21 +39,6 @@ public:
 private:
   HDC dc_;
   HGDIOBJ previous_;
-};
-
-// The screen's device context, for measuring and for compatible bitmaps.
-class ScreenDc {
-public:
-  ScreenDc() : dc_(GetDC(nullptr)) {}
-  ~ScreenDc() {
-    if (dc_) ReleaseDC(nullptr, dc_);
-  }
-  ScreenDc(const ScreenDc&) = delete;
-  ScreenDc& operator=(const ScreenDc&) = delete;
-  HDC Get() const { return dc_; }
-
-private:
-  HDC dc_;
 };
 
 // BeginPaint .. EndPaint.

@@ -10,19 +10,23 @@
 #include <utility>
 
 #include "platform/Failure.h"
+#include "platform/win32/ControlsContext.h"
 
 // Message box with the error icon and the application title as caption.
-void ShowFailure(HWND owner, const std::wstring& text);
+void ShowFailure(HWND owner, ControlsContext& controls, const std::wstring& text);
 
+// True when the handler returned, false when it raised a failure.
 template <class Handler>
-void CallHandler(HWND owner, Handler&& handler) noexcept {
+bool CallHandler(HWND owner, ControlsContext& controls, Handler&& handler) noexcept {
   try {
     std::forward<Handler>(handler)();
+    return true;
   } catch (const Failure& failure) {
-    ShowFailure(owner, FailureText(failure.Message()));
+    ShowFailure(owner, controls, FailureText(failure.Message()));
   } catch (const std::exception&) {
-    ShowFailure(owner, kUnexpectedFailureText);
+    ShowFailure(owner, controls, kUnexpectedFailureText);
   } catch (...) {
-    ShowFailure(owner, kUnexpectedFailureText);
+    ShowFailure(owner, controls, kUnexpectedFailureText);
   }
+  return false;
 }

@@ -5,26 +5,23 @@
 
 #include <windows.h>
 
+#include "platform/win32/ModuleHandle.h"
 #include "platform/win32/SystemLibrary.h"
 
 class LoadedLibrary {
 public:
   explicit LoadedLibrary(const wchar_t* name) : module_(LoadSystemLibrary(name)) {}
-  ~LoadedLibrary() {
-    if (module_) FreeLibrary(module_);
-  }
-  LoadedLibrary(const LoadedLibrary&) = delete;
-  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
 
-  explicit operator bool() const { return module_ != nullptr; }
+  explicit operator bool() const { return static_cast<bool>(module_); }
 
   // Sets `function` to the export `name`; false (and null) when it is missing.
   template <class Function>
   bool Find(const char* name, Function& function) const {
-    function = module_ ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_, name))) : nullptr;
+    function = module_ ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_.get(), name)))
+                       : nullptr;
     return function != nullptr;
   }
 
 private:
-  HMODULE module_;
+  OwnedModule module_;
 };

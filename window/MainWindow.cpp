@@ -18,13 +18,12 @@ constexpr DWORD kStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBO
 // Layered for the colour key; an application window so that it has a
 // task-bar button although it is a pop-up.
 constexpr DWORD kExStyle = WS_EX_LAYERED | WS_EX_APPWINDOW;
-constexpr UINT_PTR kRunProgramTimer = 1;
 
 COLORREF ToColorRef(Color color) { return RGB(color.r, color.g, color.b); }
 
 int SystemDpi() {
   ScreenDc screen;
-  const int dpi = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : layout::kDesignDpi;
+  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : layout::kDesignDpi;
   return dpi > 0 ? dpi : layout::kDesignDpi;
 }
 
@@ -33,13 +32,13 @@ int SystemDpi() {
 OwnedBitmap ScaledSkin(HBITMAP skin, SIZE size, int dpi) {
   const int width = layout::Scale(size.cx, dpi), height = layout::Scale(size.cy, dpi);
   ScreenDc screen;
-  MemoryDc source(screen.Get()), target(screen.Get());
-  OwnedBitmap scaled(CreateCompatibleBitmap(screen.Get(), width, height));
+  MemoryDc source(screen.get()), target(screen.get());
+  OwnedBitmap scaled(CreateCompatibleBitmap(screen.get(), width, height));
   if (!scaled) return scaled;
-  SelectedObject from(source.Get(), skin);
-  SelectedObject to(target.Get(), scaled.Get());
-  SetStretchBltMode(target.Get(), COLORONCOLOR);
-  StretchBlt(target.Get(), 0, 0, width, height, source.Get(), 0, 0, size.cx, size.cy, SRCCOPY);
+  SelectedObject from(source.get(), skin);
+  SelectedObject to(target.get(), scaled.get());
+  SetStretchBltMode(target.get(), COLORONCOLOR);
+  StretchBlt(target.get(), 0, 0, width, height, source.get(), 0, 0, size.cx, size.cy, SRCCOPY);
   return scaled;
 }
 
@@ -88,16 +87,17 @@ const MainWindow::Route MainWindow::kRoutes[] = {
     {WM_NCDESTROY, &MainWindow::OnNcDestroy},
 };
 
-MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor)
+MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor,
+                       ControlsContext& controls)
     : instance_(instance),
       form_(form),
       waitCursor_(waitCursor),
+      controls_(controls),
       dpi_(SystemDpi()),
       lime_(CreateSolidBrush(ToColorRef(colors::Lime))),
-      tracker_(form.lTitre),
-      focus_(form),
+      input_(form, *this, dpi_),
       drawnBar_(instance, form.ToolBar1, dpi_) {
-  skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.Get(), skin.size, dpi_);
+  skin_ = dpi_ == layout::kDesignDpi ? std::move(skin.bitmap) : ScaledSkin(skin.bitmap.get(), skin.size, dpi_);
 
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
@@ -172,6 +172,16 @@ void MainWindow::Show() {
   if (!EqualRect(&now, &frame))
     SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+  // A pointer resting where the window appears is over it from the start
+  // (the menu often opens where it was double-clicked): Windows reports that
+  // move once the window shows, and the row it rests on would be drawn
+  // highlighted in a second frame. Told first, it is in the first; the
+  // report that follows, at the same place, changes nothing.
+  POINT pointer{};
+  RECT client{};
+  if (GetCursorPos(&pointer) && ScreenToClient(window_, &pointer) && GetClientRect(window_, &client) &&
+      PtInRect(&client, pointer))
+    Feed(InputEvent::At(InputEvent::Kind::PointerMoved, pointer.x, pointer.y));
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
 }
@@ -183,8 +193,8 @@ LRESULT MainWindow::OnPaint(WPARAM, LPARAM) {
   // that changes two rows far apart repaints those two only.
   OwnedRegion update(CreateRectRgn(0, 0, 0, 0));
   RegionRects region{};
-  const bool separate = update && GetUpdateRgn(window_, update.Get(), FALSE) == COMPLEXREGION &&
-                        GetRegionData(update.Get(), sizeof(region), reinterpret_cast<RGNDATA*>(&region)) != 0 &&
+  const bool separate = update && GetUpdateRgn(window_, update.get(), FALSE) == COMPLEXREGION &&
+                        GetRegionData(update.get(), sizeof(region), reinterpret_cast<RGNDATA*>(&region)) != 0 &&
                         region.header.nCount <= std::size(region.rects);
   PaintScope paint(window_);
   if (!separate) {
@@ -205,11 +215,11 @@ void MainWindow::PaintArea(HDC target, const RECT& area) {
     Draw(target, area);
     return;
   }
-  SelectedObject selected(buffer.Get(), bitmap.Get());
-  SetViewportOrgEx(buffer.Get(), -area.left, -area.top, nullptr);
-  Draw(buffer.Get(), area);
-  SetViewportOrgEx(buffer.Get(), 0, 0, nullptr);
-  BitBlt(target, area.left, area.top, width, height, buffer.Get(), 0, 0, SRCCOPY);
+  SelectedObject selected(buffer.get(), bitmap.get());
+  SetViewportOrgEx(buffer.get(), -area.left, -area.top, nullptr);
+  Draw(buffer.get(), area);
+  SetViewportOrgEx(buffer.get(), 0, 0, nullptr);
+  BitBlt(target, area.left, area.top, width, height, buffer.get(), 0, 0, SRCCOPY);
 }
 
 LRESULT MainWindow::OnEraseBackground(WPARAM, LPARAM) { return 1; }
@@ -220,7 +230,7 @@ void MainWindow::Draw(HDC dc, const RECT& area) {
   // Lime only where the skin does not cover.
   if (!skinShown || at.left > area.left || at.top > area.top || at.left + at.width < area.right ||
       at.top + at.height < area.bottom)
-    FillRect(dc, &area, lime_.Get());
+    FillRect(dc, &area, lime_.get());
   if (skinShown) DrawSkin(dc, RECT{at.left, at.top, at.left + at.width, at.top + at.height});
   SetBkMode(dc, TRANSPARENT);
   for (const Control* child : form_.Children()) {
@@ -236,7 +246,7 @@ void MainWindow::Draw(HDC dc, const RECT& area) {
     DrawSkin(dc, bar);
   } else {
     const OwnedBrush panel(CreateSolidBrush(ToColorRef(form_.ToolBar1.Background())));
-    FillRect(dc, &bar, panel.Get());
+    FillRect(dc, &bar, panel.get());
   }
   drawnBar_.Draw(dc, BarLooks());
 }
@@ -245,16 +255,16 @@ void MainWindow::Draw(HDC dc, const RECT& area) {
 void MainWindow::DrawSkin(HDC dc, const RECT& where) {
   const Rect at = layout::ScaleRect(form_.ImStartup.Bounds(), dpi_);
   MemoryDc source(dc);
-  SelectedObject selected(source.Get(), skin_.Get());
-  BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, source.Get(),
+  SelectedObject selected(source.get(), skin_.get());
+  BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, source.get(),
          where.left - at.left, where.top - at.top, SRCCOPY);
 }
 
 DrawnToolBar::Looks MainWindow::BarLooks() const {
   DrawnToolBar::Looks looks;
-  if (focus_.Hot().IsButton()) looks.hot = focus_.Hot().index;
-  if (pressedOver_) looks.pressed = pressedButton_;
-  if (hasKeyboard_ && focus_.FocusRectangleItem().IsButton()) looks.focused = focus_.FocusRectangleItem().index;
+  if (input_.Hot().IsButton()) looks.hot = input_.Hot().index;
+  looks.pressed = input_.PressedButton();
+  if (input_.FocusRectangle().IsButton()) looks.focused = input_.FocusRectangle().index;
   return looks;
 }
 
@@ -267,7 +277,7 @@ void MainWindow::DrawLabel(HDC dc, const Label& label) {
   // Clipped to the label; "&" underlines the next letter, "&&" draws one.
   const int length = static_cast<int>(label.Caption().size());
   DrawTextW(dc, label.Caption().c_str(), length, &box, DT_CENTER | DT_TOP | DT_SINGLELINE);
-  if (!hasKeyboard_ || focus_.FocusRectangleItem() != MenuItem::Row(form_.RowIndex(label))) return;
+  if (input_.FocusRectangle() != MenuItem::Row(form_.RowIndex(label))) return;
   // The keyboard's row: a focus rectangle around its caption, inside the row.
   RECT text = box;
   DrawTextW(dc, label.Caption().c_str(), length, &text, DT_CALCRECT | DT_SINGLELINE);
@@ -307,19 +317,8 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
   if (!window_) return;
   switch (what) {
     case Change::Caption:
-      InvalidateControl(control);
-      // The title also names the client object.
-      if (&control == &form_.lTitre) pending_.titleNamed = true;
-      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0) pending_.rowNamed[row] = true;
-      // A suite's progress: the handler runs on while the program is waited
-      // for, so screen readers hear it now.
-      if (form_.Busy()) TellChanges();
-      break;
     case Change::Font:
       InvalidateControl(control);
-      // A row a suite has just marked: traversed for screen readers.
-      if (const int row = form_.RowIndex(static_cast<const Label&>(control)); row >= 0 && form_.Busy())
-        NotifyEvent(EVENT_OBJECT_STATECHANGE, accessible::ChildId(focus_, MenuItem::Row(row)));
       break;
     case Change::Visible:
     case Change::Bounds:
@@ -327,21 +326,13 @@ void MainWindow::ControlChanged(const Control& control, Change what) {
       // places are both repainted, in the one frame that follows.
       InvalidateControlsArea();
       SyncTip(control);
-      Apply(focus_.RowsChanged());
-      pending_.reordered = true;
       break;
     case Change::Hint:
       SyncTip(control);
       break;
   }
-}
-
-void MainWindow::TellChanges() {
-  const PendingEvents pending = std::exchange(pending_, PendingEvents{});
-  if (pending.reordered) NotifyEvent(EVENT_OBJECT_REORDER, accessible::kSelf);
-  if (pending.titleNamed) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::kSelf);
-  for (int row = 0; row < kRowCount; ++row)
-    if (pending.rowNamed[row]) NotifyEvent(EVENT_OBJECT_NAMECHANGE, accessible::ChildId(focus_, MenuItem::Row(row)));
+  // What screen readers hear of it, and the hot item, are the model's.
+  input_.ControlChanged(control, what);
 }
 
 void MainWindow::SyncTip(const Control& control) {
@@ -367,12 +358,7 @@ void MainWindow::TimerChanged(bool enabled, unsigned intervalMs) {
     KillTimer(window_, kRunProgramTimer);
 }
 
-// --- timer, system menu, closing
-
-LRESULT MainWindow::OnTimer(WPARAM wParam, LPARAM) {
-  if (wParam == kRunProgramTimer) Call([&] { form_.tmrRunProgramTimer(); });
-  return 0;
-}
+// --- system menu, closing
 
 // What the system menu no longer offers may still be posted by another
 // program (or the keyboard's move and size modes asked for): refused.

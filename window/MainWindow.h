@@ -8,9 +8,9 @@
 #include <array>
 #include <memory>
 
+#include "platform/win32/ControlsContext.h"
 #include "platform/win32/Win32Ui.h"
-#include "ui/MenuFocus.h"
-#include "ui/PointerTracker.h"
+#include "ui/MenuInput.h"
 #include "ui/uMain.h"
 #include "window/AccessibleHost.h"
 #include "window/CommonControls.h"
@@ -25,24 +25,25 @@
 class AccessibilityLibraries;
 class AccessibleClient;
 
-class MainWindow final : public IControlObserver, public ITimerObserver, public AccessibleHost {
+class MainWindow final : public IControlObserver, public ITimerObserver, public AccessibleHost, private IInputHost {
 public:
   // Creates the window hidden at the picture's size, showing `skin` (of the
   // picture's size in the 96-dpi layout). Raises a Failure when the window
   // cannot be made.
-  MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor);
+  // `controls` selects the controls' version 6 for the tips and the failures' messages.
+  MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const Win32WaitCursor& waitCursor,
+             ControlsContext& controls);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
   HWND Handle() const { return window_; }
 
-  // Calls a handler of the form; a failure it raises is shown. Screen
-  // readers hear of what it changed once it returns.
+  // Calls a handler of the form outside input (the creation sequence, the
+  // close handler); a failure it raises is shown.
   template <class Handler>
   void Call(Handler&& handler) {
-    CallHandler(window_, std::forward<Handler>(handler));
-    TellChanges();
+    CallHandler(window_, controls_, std::forward<Handler>(handler));
   }
 
   // Sizes the window to the form's client size, centres it on the work area
@@ -65,6 +66,8 @@ private:
   static const Route kRoutes[];
   // Posted by a screen reader's default action: (kind, index) of the item.
   static constexpr UINT kActivateItem = WM_APP + 1;
+  static constexpr UINT_PTR kRunProgramTimer = 1;
+  static constexpr UINT_PTR kTipTimer = 2;
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -105,55 +108,32 @@ private:
   void InvalidateControlsArea();
   void InvalidateItem(MenuItem item);
 
-  Label* LabelAt(LPARAM position) const;
-  // Repaints, tells Windows and screen readers, and activates what the
-  // input asks for (keys do).
-  void Apply(const MenuFocus::Outcome& outcome);
-  // A row's click or a tool button's press, from the pointer, a key or a
-  // screen reader alike; `byKeyboard` says where the hot item goes when it
-  // shows another menu.
-  void Activate(MenuItem item, bool byKeyboard);
-  void ActivateRow(Label& row);
-  void MenuReplaced(bool byKeyboard);
-  void SyncUiState();
-  void TrackLeave();
-  // Makes the tips at the first hover that wants one (loading comctl32).
-  void WantTips(const Label* under, int button, WPARAM wParam, LPARAM lParam);
+  // MainWindowInput.cpp: the input model's events and outcomes.
+  // Hands an event to the model and carries out its outcome; false when the
+  // message goes on to Windows.
+  bool Feed(const InputEvent& event);
+  void CarryOut(const InputEffects& outcome) override;
+  bool RunHandler(HandlerRef handler) override;
+  // The first tip is due: the tips are made (loading comctl32) and it shows.
+  void ShowFirstTip();
   void SyncTip(const Control& control);
   void SyncButtonTips();
 
   void NotifyEvent(DWORD event, long child) const;
-  void NotifyFocus() const;
-  // The names and the order changed by a handler, told once it returns: the
-  // children's ids are right only when every row is in place.
-  void TellChanges();
   void DisconnectAccessible();
 
   HINSTANCE instance_;
   TfMain& form_;
   const Win32WaitCursor& waitCursor_;
+  ControlsContext& controls_;
   int dpi_;
   OwnedBitmap skin_;
   OwnedBrush lime_;
   FontCache fonts_;
-  PointerTracker tracker_;
-  MenuFocus focus_;
+  MenuInput input_;
   DrawnToolBar drawnBar_;
-  int pressedButton_ = -1;     // a tool button holding the pressed pointer button
-  bool pressedOver_ = false;   // and the pointer is over it
-  bool trackingLeave_ = false;
-  POINT lastMove_{-1, -1};
-  bool hasKeyboard_ = false;   // the window has the keyboard focus
-  bool uiFocusHidden_ = true;  // UISF_HIDEFOCUS as last told to Windows
-  bool tipsTried_ = false;
-  struct PendingEvents {
-    bool reordered = false;
-    bool titleNamed = false;
-    std::array<bool, kRowCount> rowNamed{};
-  };
-  PendingEvents pending_;
   // Declared before the tips, which are made through it.
-  std::unique_ptr<CommonControls> controls_;
+  std::unique_ptr<CommonControls> commonControls_;
   std::unique_ptr<Tips> tips_;
   // Declared before the object, which uses them.
   std::unique_ptr<AccessibilityLibraries> accessLibraries_;

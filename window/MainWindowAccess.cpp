@@ -13,13 +13,14 @@ LRESULT MainWindow::OnGetObject(WPARAM wParam, LPARAM lParam) {
   // Without oleacc the system's own client object answers.
   if (!accessLibraries_->Loaded()) return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
   if (!accessible_) accessible_ = AccessibleClient::Create(*accessLibraries_, *this);
-  return accessLibraries_->ResultFromObject(__uuidof(IAccessible), wParam, accessible_.Get());
+  return accessLibraries_->ResultFromObject(__uuidof(IAccessible), wParam, accessible_.get());
 }
 
 accessible::Tree MainWindow::DescribeMenu() const {
   POINT origin{0, 0};
   if (window_) ClientToScreen(window_, &origin);
-  return accessible::Describe(form_, focus_, accessible::Placement{{origin.x, origin.y}, dpi_, hasKeyboard_});
+  return accessible::Describe(form_, input_.Focus(),
+                              accessible::Placement{{origin.x, origin.y}, dpi_, input_.HasKeyboard()});
 }
 
 // Nothing before the window is shown: no reader can know it yet.
@@ -28,17 +29,11 @@ void MainWindow::NotifyEvent(DWORD event, long child) const {
     NotifyWinEvent(event, window_, OBJID_CLIENT, child);
 }
 
-void MainWindow::NotifyFocus() const {
-  if (!hasKeyboard_) return;
-  const MenuItem item = focus_.KeyboardItem();
-  NotifyEvent(EVENT_OBJECT_FOCUS, item ? accessible::ChildId(focus_, item) : accessible::kSelf);
-}
-
 // Other processes may still hold the object: from now on it answers
 // "disconnected", and COM drops their references.
 void MainWindow::DisconnectAccessible() {
   if (!accessible_) return;
   accessible_->Detach();
-  accessLibraries_->Disconnect(accessible_.Get());
-  accessible_.Reset();
+  accessLibraries_->Disconnect(accessible_.get());
+  accessible_.reset();
 }

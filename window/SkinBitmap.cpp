@@ -1,32 +1,33 @@
 #include "window/SkinBitmap.h"
 
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "assets/resource.h"
 #include "platform/BmpInfo.h"
 #include "platform/PackedSkin.h"
+#include "platform/SkinPixels.h"
 
 namespace {
 
-// A 24-bit DIB section of the given size (height negative: top-down), with
-// its pixels left for the caller to fill.
+// A 32-bit DIB section of the given size (height negative: top-down), the
+// screen's own pixel format, with its pixels left for the caller to fill.
 SkinBitmap EmptyDib(std::int32_t width, std::int32_t height, std::span<std::uint8_t>& pixels) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
   info.bmiHeader.biHeight = height;
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   SkinBitmap skin;
-  skin.bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  skin.bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!skin.bitmap || !bits) return {};
   const std::int32_t rows = height < 0 ? -height : height;
-  pixels = {static_cast<std::uint8_t*>(bits), SkinStride(width) * static_cast<std::size_t>(rows)};
+  pixels = {static_cast<std::uint8_t*>(bits), static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(rows)};
   skin.size = SIZE{width, rows};
   return skin;
 }
@@ -41,7 +42,11 @@ SkinBitmap LoadSkinFile(IFileBytes& files, const std::wstring& path) {
   std::span<std::uint8_t> pixels;
   SkinBitmap skin = EmptyDib(info.width, info.height, pixels);
   // The judge has checked that the whole pixel array is in the file.
-  if (skin.bitmap) std::memcpy(pixels.data(), bytes->data() + info.pixelOffset, pixels.size());
+  const std::int32_t rows = info.height < 0 ? -info.height : info.height;
+  const auto* array = reinterpret_cast<const std::uint8_t*>(bytes->data()) + info.pixelOffset;
+  if (skin.bitmap &&
+      !ExpandSkinRows({array, SkinStride(info.width) * static_cast<std::size_t>(rows)}, info.width, rows, pixels))
+    return {};
   return skin;
 }
 
@@ -57,6 +62,8 @@ SkinBitmap LoadPackedBitmap(HINSTANCE instance, int id) {
   if (!size) return {};
   std::span<std::uint8_t> pixels;
   SkinBitmap skin = EmptyDib(size->width, size->height, pixels);
-  if (skin.bitmap && !UnpackSkin(packed, pixels)) return {};
+  if (!skin.bitmap) return {};
+  std::vector<std::uint8_t> rows(SkinStride(size->width) * static_cast<std::size_t>(size->height));
+  if (!UnpackSkin(packed, rows) || !ExpandSkinRows(rows, size->width, size->height, pixels)) return {};
   return skin;
 }

@@ -10,7 +10,7 @@
 #include "window/Gdi.h"
 
 struct SkinBitmap {
-  OwnedBitmap bitmap;  // a 24-bit DIB section; null when none could be had
+  OwnedBitmap bitmap;  // a 32-bit DIB section (the screen's format); null when none could be had
   SIZE size{};
 };
 

@@ -47,6 +47,18 @@ void Tips::DropButtonsFrom(int first) {
   for (int index = first; index < kMostButtons; ++index) Set(kFirstButtonTool + static_cast<UINT_PTR>(index), nullptr, L"");
 }
 
-void Tips::Relay(const MSG& move) {
-  if (tips_) SendMessageW(tips_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+void Tips::ShowNow() {
+  if (!tips_) return;
+  MSG move{};
+  move.hwnd = owner_;
+  move.message = WM_MOUSEMOVE;
+  move.time = GetTickCount();
+  GetCursorPos(&move.pt);
+  POINT client = move.pt;
+  ScreenToClient(owner_, &client);
+  move.lParam = MAKELPARAM(client.x, client.y);
+  // The control's later tips keep its own delay (-1: the default).
+  SendMessageW(tips_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(0, 0));
+  SendMessageW(tips_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+  SendMessageW(tips_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(static_cast<WORD>(-1), 0));
 }

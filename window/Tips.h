@@ -1,6 +1,6 @@
 // One tool-tip control for the rows and the tool buttons: a tool per
 // rectangle, present only while its row is shown and has a tip to show.
-// Made at the first hover that wants a tip, through comctl32.
+// Made when the first tip is due, through comctl32.
 #pragma once
 
 #include <windows.h>
@@ -21,9 +21,9 @@ public:
   void SyncButton(const ToolButton& button, int index, const RECT& area);
   // The bar has fewer buttons now: the tools of button `first` and after go.
   void DropButtonsFrom(int first);
-  // Shows the control the pointer move that made it, so the first tip
-  // does not wait for the next move.
-  void Relay(const MSG& move);
+  // Shows the tip of the tool under the pointer now: made when a tip was
+  // due, the control must not count its initial delay again.
+  void ShowNow();
 
 private:
   void Set(UINT_PTR id, const RECT* area, const std::wstring& text);

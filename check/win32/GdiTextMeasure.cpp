@@ -2,22 +2,11 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
-#include <type_traits>
+
+#include "platform/win32/GdiHandles.h"
 
 namespace {
-
-// A memory DC for measuring: no window, 96 dots per inch as the layout.
-struct DcDeleter {
-  void operator()(HDC dc) const { DeleteDC(dc); }
-};
-using OwnedDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
-
-struct FontDeleter {
-  void operator()(HFONT font) const { DeleteObject(font); }
-};
-using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
 // The font selected for the scope, the earlier one put back after.
 class SelectedFont {
@@ -35,7 +24,8 @@ private:
 }  // namespace
 
 TextWidth GdiTextMeasure::Width(std::wstring_view caption, const LabelFont& font) {
-  const OwnedDc dc(CreateCompatibleDC(nullptr));
+  // A memory DC for measuring: no window, 96 dots per inch as the layout.
+  const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
   // The same font as the window makes at 96 dpi (a negative height is the
   // characters' height).
   const OwnedFont handle(CreateFontW(-MulDiv(font.sizePt, 96, 72), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,

@@ -12,7 +12,7 @@
 FoundKind Win32FileProbe::Find(const std::wstring& path) {
   WIN32_FIND_DATAW found{};
   const FindHandle search(FindFirstFileW(path.c_str(), &found));
-  if (!search.Valid()) return FoundKind::Nothing;
+  if (!search) return FoundKind::Nothing;
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FoundKind::Folder;
   return InDosDateRange(found.ftLastWriteTime) ? FoundKind::File : FoundKind::FileOutsideDates;
 }
@@ -35,13 +35,13 @@ std::wstring Win32FileProbe::FullPath(const std::wstring& path) {
 std::optional<std::string> Win32FileProbe::ReadBytes(const std::wstring& path, std::size_t limit) {
   const OwnedHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return std::nullopt;
+  if (!file) return std::nullopt;
   std::string bytes;
   char chunk[65536];
   while (bytes.size() < limit) {
     DWORD read = 0;
     const DWORD wanted = static_cast<DWORD>(std::min(sizeof chunk, limit - bytes.size()));
-    if (!ReadFile(file.Get(), chunk, wanted, &read, nullptr)) return std::nullopt;
+    if (!ReadFile(file.get(), chunk, wanted, &read, nullptr)) return std::nullopt;
     if (read == 0) break;
     bytes.append(chunk, read);
   }
@@ -64,7 +64,7 @@ std::optional<bool> Win32FileProbe::CanCreateFilesIn(const std::wstring& folder)
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY | TOKEN_DUPLICATE, &processToken)) return std::nullopt;
   const OwnedHandle process(processToken);
   HANDLE token = nullptr;
-  if (!DuplicateToken(process.Get(), SecurityImpersonation, &token)) return std::nullopt;
+  if (!DuplicateToken(process.get(), SecurityImpersonation, &token)) return std::nullopt;
   const OwnedHandle impersonation(token);
   GENERIC_MAPPING mapping{FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
   DWORD wanted = FILE_ADD_FILE;
@@ -73,7 +73,7 @@ std::optional<bool> Win32FileProbe::CanCreateFilesIn(const std::wstring& folder)
   DWORD privilegesSize = sizeof privileges;
   DWORD granted = 0;
   BOOL allowed = FALSE;
-  if (!AccessCheck(descriptor.data(), impersonation.Get(), wanted, &mapping, &privileges, &privilegesSize, &granted,
+  if (!AccessCheck(descriptor.data(), impersonation.get(), wanted, &mapping, &privileges, &privilegesSize, &granted,
                    &allowed))
     return std::nullopt;
   return allowed != FALSE;

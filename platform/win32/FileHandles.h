@@ -1,44 +1,31 @@
-// Owners of kernel file handles and find handles, and the launcher's rule on
-// file dates, shared by the operations, the file reader and the checker.
+// Owners of kernel handles (files, processes, threads) and find handles, and
+// the launcher's rule on file dates, shared by the operations, the file
+// reader and the checker.
 #pragma once
 
 #include <windows.h>
 
-// Closes a kernel handle on every path out; Close() reports the outcome for
-// callers that must check it.
-class OwnedHandle {
-public:
-  explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
-  ~OwnedHandle() { Close(); }
-  OwnedHandle(const OwnedHandle&) = delete;
-  OwnedHandle& operator=(const OwnedHandle&) = delete;
+#include "platform/Owned.h"
 
-  bool Valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-  bool Close() {
-    if (!Valid()) return true;
-    const BOOL closed = ::CloseHandle(handle_);
-    handle_ = nullptr;
-    return closed != FALSE;
-  }
-
-private:
-  HANDLE handle_;
+// A kernel handle: null or INVALID_HANDLE_VALUE when there is none (process
+// calls answer the one, file calls the other). A caller that must know
+// whether closing worked closes release()'s handle itself.
+struct KernelHandleKind {
+  using Handle = HANDLE;
+  static Handle None() { return nullptr; }
+  static bool Valid(Handle handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+  static void Free(Handle handle) { ::CloseHandle(handle); }
 };
+using OwnedHandle = Owned<KernelHandleKind>;
 
-class FindHandle {
-public:
-  explicit FindHandle(HANDLE handle) : handle_(handle) {}
-  ~FindHandle() {
-    if (Valid()) ::FindClose(handle_);
-  }
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-  HANDLE handle_;
+// A search of FindFirstFileW.
+struct FindHandleKind {
+  using Handle = HANDLE;
+  static Handle None() { return INVALID_HANDLE_VALUE; }
+  static bool Valid(Handle handle) { return handle != INVALID_HANDLE_VALUE; }
+  static void Free(Handle handle) { ::FindClose(handle); }
 };
+using FindHandle = Owned<FindHandleKind>;
 
 // The DOS date holds years 1980..2107 only; a time outside makes the file
 // count as absent for the launcher.

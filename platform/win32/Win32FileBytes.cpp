@@ -13,15 +13,15 @@ constexpr std::int64_t kLargestFile = 16LL * 1024 * 1024;
 std::optional<std::string> ReadFileBytes(const std::wstring& path, std::int64_t limit) {
   const OwnedHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return std::nullopt;
+  if (!file) return std::nullopt;
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file.Get(), &size) || size.QuadPart > limit) return std::nullopt;
+  if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart > limit) return std::nullopt;
 
   std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
   std::size_t filled = 0;
   while (filled < bytes.size()) {
     DWORD read = 0;
-    if (!::ReadFile(file.Get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled), &read, nullptr))
+    if (!::ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled), &read, nullptr))
       return std::nullopt;
     if (read == 0) break;  // the file shrank meanwhile
     filled += read;

@@ -26,7 +26,7 @@ std::wstring Win32Operations::ReadString(const std::wstring& path, const std::ws
 bool Win32Operations::FileExists(const std::wstring& path) {
   WIN32_FIND_DATAW found{};
   const FindHandle search(::FindFirstFileW(path.c_str(), &found));
-  if (!search.Valid()) return false;
+  if (!search) return false;
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
   return InDosDateRange(found.ftLastWriteTime);
 }
@@ -62,15 +62,16 @@ std::uint32_t Win32Operations::WriteNewFile(const std::wstring& path, const std:
   // else's file is reused, truncated or kept with its owner.
   OwnedHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                  nullptr));
-  if (!file.Valid()) return ::GetLastError();
+  if (!file) return ::GetLastError();
   created_.push_back(paths::FileKey(path));
-  if (const DWORD error = WriteAll(file.Get(), bytes)) {
+  if (const DWORD error = WriteAll(file.get(), bytes)) {
     // Removed through its own handle, so it is surely the file created here.
     FILE_DISPOSITION_INFO dispose{TRUE};
-    ::SetFileInformationByHandle(file.Get(), FileDispositionInfo, &dispose, sizeof dispose);
+    ::SetFileInformationByHandle(file.get(), FileDispositionInfo, &dispose, sizeof dispose);
     return error;
   }
-  if (!file.Close()) return ::GetLastError();
+  // The last buffered bytes may fail to reach the disk only now.
+  if (!::CloseHandle(file.release())) return ::GetLastError();
   return 0;
 }
 
@@ -104,9 +105,9 @@ std::uint32_t Win32Operations::AppendText(const std::wstring& path, std::wstring
   OwnedHandle file(::CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                  nullptr));
-  if (!file.Valid()) return ::GetLastError();
+  if (!file) return ::GetLastError();
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file.Get(), &size)) return ::GetLastError();
+  if (!::GetFileSizeEx(file.get(), &size)) return ::GetLastError();
   // A new file begins with the mark, written with the text in one go.
   const int mark = size.QuadPart == 0 ? 3 : 0;
   const int length = static_cast<int>(text.size());
@@ -117,9 +118,9 @@ std::uint32_t Win32Operations::AppendText(const std::wstring& path, std::wstring
   if (encoded <= 0 && length > 0) return ::GetLastError();
   const auto total = static_cast<DWORD>(encoded + mark);
   DWORD written = 0;
-  if (!::WriteFile(file.Get(), bytes.data() + 3 - mark, total, &written, nullptr)) return ::GetLastError();
+  if (!::WriteFile(file.get(), bytes.data() + 3 - mark, total, &written, nullptr)) return ::GetLastError();
   if (written != total) return ERROR_HANDLE_DISK_FULL;
-  if (!file.Close()) return ::GetLastError();
+  if (!::CloseHandle(file.release())) return ::GetLastError();
   return 0;
 }
 
@@ -140,13 +141,13 @@ std::optional<std::wstring> Win32Operations::Get(const std::wstring& name) {
 }
 
 bool Win32Operations::LoadShell() {
-  if (!shellTried_) {
-    shellTried_ = true;
-    if (HMODULE shell = LoadSystemLibrary(L"shell32.dll")) {
+  if (!shell32_) {
+    shell32_.reset(LoadSystemLibrary(L"shell32.dll"));
+    if (shell32_) {
       shellExecute_ = reinterpret_cast<decltype(&::ShellExecuteW)>(
-          reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW")));
+          reinterpret_cast<void*>(::GetProcAddress(shell32_.get(), "ShellExecuteW")));
       shellExecuteEx_ = reinterpret_cast<decltype(&::ShellExecuteExW)>(
-          reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteExW")));
+          reinterpret_cast<void*>(::GetProcAddress(shell32_.get(), "ShellExecuteExW")));
     }
   }
   return shellExecute_ && shellExecuteEx_;
@@ -202,7 +203,7 @@ ProgramStart Win32Operations::StartProgram(const std::wstring& program, const st
   if (!::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &started))
     return {::GetLastError(), nullptr};
-  ::CloseHandle(started.hThread);
+  const OwnedHandle thread(started.hThread);  // the process's handle is the started program's
   return {0, std::make_unique<Win32StartedProcess>(started.hProcess, started.dwProcessId)};
 }
 
@@ -223,8 +224,8 @@ std::uint32_t Win32Operations::RunHidden(const std::wstring& commandLine) {
     if (error == ERROR_BAD_EXE_FORMAT) return ERROR_BAD_FORMAT;
     return error < 32 ? error : 0;
   }
-  ::CloseHandle(started.hThread);
-  ::CloseHandle(started.hProcess);
+  // The launcher neither waits for the script nor watches it.
+  const OwnedHandle thread(started.hThread), process(started.hProcess);
   return 33;
 }
 

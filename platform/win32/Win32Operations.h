@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/win32/ModuleHandle.h"
 
 class Win32Operations final : public IProfileReader,
                               public IFileSystem,
@@ -63,8 +64,8 @@ private:
   bool LoadShell();
 
   HWND owner_ = nullptr;
+  OwnedModule shell32_;  // before the functions found in it
   bool quiet_ = false;
-  bool shellTried_ = false;
   decltype(&::ShellExecuteW) shellExecute_ = nullptr;
   decltype(&::ShellExecuteExW) shellExecuteEx_ = nullptr;
   // The files WriteNewFile created during the run (paths::FileKey).

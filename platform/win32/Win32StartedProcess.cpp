@@ -40,7 +40,7 @@ private:
 // for us. Once the quit message has come, the program is ending: the wait
 // goes on without the loop.
 std::optional<std::uint32_t> Win32StartedProcess::WaitForExit() {
-  HANDLE process = handle_.Get();
+  HANDLE process = handle_.get();
   {
     QuitKept quit;
     for (;;) {

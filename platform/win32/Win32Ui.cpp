@@ -1,14 +1,17 @@
 #include "platform/win32/Win32Ui.h"
 
 void Win32Messages::ShowError(const std::wstring& text) {
+  const ControlsContext::Scope styled = controls_.Activate();
   MessageBoxW(owner_, text.c_str(), L"Erreur", MB_OK | MB_ICONERROR);
 }
 
 void Win32Messages::ShowWarning(const std::wstring& text) {
+  const ControlsContext::Scope styled = controls_.Activate();
   MessageBoxW(owner_, text.c_str(), L"Avertissement", MB_OK | MB_ICONWARNING);
 }
 
 void Win32Messages::ShowFailure(const std::wstring& text) {
+  const ControlsContext::Scope styled = controls_.Activate();
   MessageBoxW(owner_, text.c_str(), failureCaption_, MB_OK | MB_ICONERROR);
 }
 
@@ -36,6 +39,7 @@ LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool Win32Messages::Ask(const std::wstring& text) {
+  const ControlsContext::Scope styled = controls_.Activate();
   renameHook = SetWindowsHookExW(WH_CBT, &RenameButtons, nullptr, GetCurrentThreadId());
   const int answer = MessageBoxW(owner_, text.c_str(), L"Confirmation", MB_YESNO | MB_ICONQUESTION);
   if (renameHook) {

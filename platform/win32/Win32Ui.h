@@ -7,12 +7,14 @@
 #include <string>
 
 #include "platform/Services.h"
+#include "platform/win32/ControlsContext.h"
 
-// Modal message boxes owned by the main window. `failureCaption` is the
-// caption of a failure's box (the application title).
+// Modal message boxes owned by the main window, with the controls' version 6.
+// `failureCaption` is the caption of a failure's box (the application title).
 class Win32Messages final : public IMessages {
 public:
-  explicit Win32Messages(const wchar_t* failureCaption) : failureCaption_(failureCaption) {}
+  Win32Messages(ControlsContext& controls, const wchar_t* failureCaption)
+      : controls_(controls), failureCaption_(failureCaption) {}
   void SetOwner(HWND owner) { owner_ = owner; }
   void ShowError(const std::wstring& text) override;
   void ShowWarning(const std::wstring& text) override;
@@ -20,6 +22,7 @@ public:
   bool Ask(const std::wstring& text) override;
 
 private:
+  ControlsContext& controls_;
   HWND owner_ = nullptr;
   const wchar_t* failureCaption_;
 };

@@ -717,6 +717,22 @@ def script_bytes(target, params, script_path, oem="cp437"):
     return "".join(line + "\r\n" for line in lines).encode(oem)
 
 
+def session_module(module_globals, name, **options):
+    """The end of a test module whose tests share one Session, kept in the module's SESSION: its
+    setUpModule opens the session, its tearDownModule closes it, and run as a program the module runs
+    its tests (main). Called last, with the module's globals()."""
+    def setUpModule():
+        module_globals["SESSION"] = Session(name, **options).__enter__()
+
+    def tearDownModule():
+        module_globals["SESSION"].__exit__(None, None, None)
+
+    module_globals["setUpModule"] = setUpModule
+    module_globals["tearDownModule"] = tearDownModule
+    if module_globals.get("__name__") == "__main__":
+        main()
+
+
 def main():
     """Entry of a test module: reads the harness options, runs unittest on the rest."""
     parser = argparse.ArgumentParser(add_help=False)

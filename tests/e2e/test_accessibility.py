@@ -139,14 +139,4 @@ class ScreenReader(h.MenuSteps):
         self.assertEqual(len(SESSION.records(RECORD)), 2, "something more was started")
 
 
-def setUpModule():
-    global SESSION
-    SESSION = h.Session("accessibility").__enter__()
-
-
-def tearDownModule():
-    SESSION.__exit__(None, None, None)
-
-
-if __name__ == "__main__":
-    h.main()
+h.session_module(globals(), "accessibility")

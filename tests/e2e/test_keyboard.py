@@ -206,14 +206,4 @@ class SystemMenu(unittest.TestCase):
             run.clean_up()
 
 
-def setUpModule():
-    global SESSION
-    SESSION = h.Session("keyboard").__enter__()
-
-
-def tearDownModule():
-    SESSION.__exit__(None, None, None)
-
-
-if __name__ == "__main__":
-    h.main()
+h.session_module(globals(), "keyboard")

@@ -94,14 +94,4 @@ class PlantedLibraries(h.MenuSteps):
         self.assertEqual(self.planted_loads(), [])
 
 
-def setUpModule():
-    global SESSION
-    SESSION = h.Session("planted_libraries").__enter__()
-
-
-def tearDownModule():
-    SESSION.__exit__(None, None, None)
-
-
-if __name__ == "__main__":
-    h.main()
+h.session_module(globals(), "planted_libraries")

@@ -191,14 +191,4 @@ class Skins(unittest.TestCase):
         self.close(run)
 
 
-def setUpModule():
-    global SESSION
-    SESSION = h.Session("skin").__enter__()
-
-
-def tearDownModule():
-    SESSION.__exit__(None, None, None)
-
-
-if __name__ == "__main__":
-    h.main()
+h.session_module(globals(), "skin")

@@ -72,5 +72,61 @@ class Startup(unittest.TestCase):
                 self.assertEqual(run.wait(10), h.EXIT_OK, run.log())
 
 
+RESTING = h.menu_ini([{"Titre": "Premier", "Action": "probe.exe /un", "Hint": "Le premier"},
+                      {"Titre": "Deuxi\u00e8me", "Action": "probe.exe /deux"}], title="Essai")
+ROW_TOPS = [288, 408]  # two entries: a step of 120
+
+
+class PointerAtStartUp(unittest.TestCase):
+    """A pointer already resting where the menu opens (it often opens where it was double-clicked): the
+    row under it is highlighted, its tip comes when due, and a row without a tip loads no comctl32."""
+
+    @classmethod
+    def setUpClass(cls):
+        s = SESSION
+        s.launcher_folder(r"C:\repos", ini=RESTING)
+        s.move(5, 5)
+        run = s.start_launcher(r"C:\repos")
+        cls.rect = s.main_window(timeout=30)["rect"]
+        s.winspy("close")
+        run.wait(10)
+
+    def start_over(self, row):
+        s = SESSION
+        x0, y0 = self.rect[0], self.rect[1]
+        s.move(x0 + 324, y0 + ROW_TOPS[row] + 11)
+        run = s.start_launcher(r"C:\repos")
+        self.addCleanup(run.clean_up)
+        self.assertEqual(s.main_window(timeout=30)["rect"], self.rect)
+        s.wait_screen(lambda im: im.count(x0 + 24, y0 + ROW_TOPS[row], 601, 22, h.WHITE) >= 5, 10,
+                      what=f"row {row + 1} highlighted under the resting pointer", save_as=f"resting-row{row + 1}")
+        return run
+
+    def modules(self):
+        code, answers = SESSION.winspy("modules")
+        self.assertEqual(code, 0)
+        return answers[0]["modules"]
+
+    def test_a_row_with_a_tip_shows_it(self):
+        run = self.start_over(0)
+
+        def shown():
+            code, tips = SESSION.winspy("tips")
+            return code == 0 and [t for t in tips if t["text"] == "Le premier"]
+        h.wait_for(shown, 10, interval=0.1, what="the row's tip")
+        self.assertIn("comctl32.dll", self.modules())
+        self.assertEqual(SESSION.winspy("close")[0], 0)
+        self.assertEqual(run.wait(10), h.EXIT_OK, run.log())
+
+    def test_a_row_without_a_tip_loads_no_comctl32(self):
+        run = self.start_over(1)
+        image = SESSION.screenshot()
+        self.assertEqual(image.count(self.rect[0] + 24, self.rect[1] + ROW_TOPS[0], 601, 22, h.WHITE), 0,
+                         "only the row under the pointer is highlighted")
+        self.assertNotIn("comctl32.dll", self.modules())
+        self.assertEqual(SESSION.winspy("close")[0], 0)
+        self.assertEqual(run.wait(10), h.EXIT_OK, run.log())
+
+
 if __name__ == "__main__":
     h.main()

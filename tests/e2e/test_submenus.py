@@ -212,14 +212,4 @@ class SubMenus(h.MenuSteps):
             SESSION.wait_records(RECORD, before + 1, timeout=1.5)
 
 
-def setUpModule():
-    global SESSION
-    SESSION = h.Session("submenus").__enter__()
-
-
-def tearDownModule():
-    SESSION.__exit__(None, None, None)
-
-
-if __name__ == "__main__":
-    h.main()
+h.session_module(globals(), "submenus")

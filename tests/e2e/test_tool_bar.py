@@ -177,14 +177,4 @@ class ToolBar(h.MenuSteps):
         self.assertEqual(self.menu.wait(10), h.EXIT_OK, self.menu.log())
 
 
-def setUpModule():
-    global SESSION
-    SESSION = h.Session("tool_bar").__enter__()
-
-
-def tearDownModule():
-    SESSION.__exit__(None, None, None)
-
-
-if __name__ == "__main__":
-    h.main()
+h.session_module(globals(), "tool_bar")

@@ -168,14 +168,4 @@ class Window(h.MenuSteps):
         self.assertEqual(len(SESSION.records(RECORD)), 1, "something more was started")
 
 
-def setUpModule():
-    global SESSION
-    SESSION = h.Session("window").__enter__()
-
-
-def tearDownModule():
-    SESSION.__exit__(None, None, None)
-
-
-if __name__ == "__main__":
-    h.main()
+h.session_module(globals(), "window")

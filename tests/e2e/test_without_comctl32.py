@@ -86,14 +86,4 @@ class WithoutCommonControls(h.MenuSteps):
         self.assertEqual(len(SESSION.records(RECORD)), 1, "something more was started")
 
 
-def setUpModule():
-    global SESSION
-    SESSION = h.Session("without_comctl32").__enter__()
-
-
-def tearDownModule():
-    SESSION.__exit__(None, None, None)
-
-
-if __name__ == "__main__":
-    h.main()
+h.session_module(globals(), "without_comctl32")

@@ -1,12 +1,13 @@
 // The hot item shared by the pointer and the keyboard: sequences of keys and
 // pointer moves, each with the hot item, the rows' looks and what was
-// activated afterwards. The steps are applied as the window applies them.
+// activated afterwards. The steps go through the menu's input model, as the
+// window's messages do.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 
-#include "tests/support/FakePlatform.h"
+#include "tests/support/MenuDriver.h"
 #include "ui/MenuFocus.h"
 #include "ui/Mnemonic.h"
 #include "ui/uMain.h"
@@ -26,54 +27,34 @@ const Menu kShared{{L"&Premier", L"Deuxi\u00e8me", L"&Pas trois", L"&Quatre"}, {
 const Menu kSecondHidden{{L"Premier", L"&Lire", L"Troisi\u00e8me", L"Quatri\u00e8me"}, {2}};
 const Menu kDesign{{}, {}};
 
+// "R\u00e9duire" as the cases write the button.
+std::string Accented(std::string name) {
+  for (std::size_t at; (at = name.find("Reduire")) != std::string::npos;) name.replace(at, 7, "R\u00e9duire");
+  return name;
+}
+
 class Driven {
 public:
-  explicit Driven(const Menu& menu) {
-    const std::wstring ini = L"D:\\menu\\start.ini";
-    if (!menu.captions.empty()) {
-      platform.existingFiles.insert(ini);
-      platform.SetProfile(ini, L"Application", L"NbProgs", std::to_wstring(menu.captions.size()));
-      for (std::size_t n = 1; n <= menu.captions.size(); ++n) {
-        platform.SetProfile(ini, L"Programme_" + std::to_wstring(n), L"Titre", menu.captions[n - 1]);
-        platform.SetProfile(ini, L"Programme_" + std::to_wstring(n), L"Action", L"setup" + std::to_wstring(n) + L".exe");
-        platform.existingFiles.insert(L"D:\\menu\\setup" + std::to_wstring(n) + L".exe");
-      }
-    }
-    form.ImStartup.SetSize(648, 739);
-    form.FormCreate();
-    for (int row : menu.hidden) form.lProg[row - 1]->SetVisible(false);
-    form.ImStartupMouseMove();
+  explicit Driven(const Menu& menu) : driver(MenuFile{menu.captions, {}}) {
+    for (int row : menu.hidden) driver.form.lProg[row - 1]->SetVisible(false);
+    driver.form.ImStartupMouseMove();
   }
 
   // One step: a key ("Tab", "S-Tab", "Down", "Up", "Home", "End", "Enter",
   // "Space", "Esc"), a typed character ("'x"), the pointer entering row N
-  // ("ptr2"), over tool button N ("btn1"), off the buttons ("off") or over
-  // the background ("bg").
-  void Step(const std::string& step) {
-    static const std::map<std::string, MenuKey> kKeys = {
-        {"Tab", MenuKey::Tab},   {"S-Tab", MenuKey::ShiftTab}, {"Down", MenuKey::Down},   {"Up", MenuKey::Up},
-        {"Home", MenuKey::Home}, {"End", MenuKey::End},        {"Enter", MenuKey::Enter}, {"Space", MenuKey::Space},
-        {"Esc", MenuKey::Escape}};
-    MenuFocus::Outcome outcome;
-    if (const auto key = kKeys.find(step); key != kKeys.end()) {
-      outcome = focus.Key(key->second);
-    } else if (step[0] == '\'') {
-      focus.Mnemonic(static_cast<wchar_t>(step[1]), outcome);
-    } else if (step.rfind("ptr", 0) == 0) {
-      Label& row = *form.lProg[std::stoi(step.substr(3)) - 1];
-      form.lProg_1MouseEnter(row);
-      outcome = focus.PointerEnteredRow(row);
-    } else if (step.rfind("btn", 0) == 0) {
-      outcome = focus.PointerOverButton(std::stoi(step.substr(3)) - 1);
-    } else if (step == "off") {
-      outcome = focus.PointerOffButtons();
-    } else if (step == "bg") {
-      form.ImStartupMouseMove();
-      outcome = focus.PointerOverBackground();
-    } else {
-      ADD_FAILURE() << "unknown step " << step;
-    }
-    Activate(outcome.activate);
+  // ("ptr2"), over tool button N ("btn1"), off the window from the buttons
+  // ("off") or over the background ("bg"); fed to the model as the window
+  // feeds it.
+  InputOutcome Step(const std::string& step) {
+    static const std::set<std::string> kKeys = {"Tab", "S-Tab", "Down", "Up", "Home", "End", "Enter", "Space", "Esc"};
+    if (kKeys.count(step)) return driver.Step("key:" + step);
+    if (step[0] == '\'') return driver.Step(std::string("char:") + step[1]);
+    if (step.rfind("ptr", 0) == 0) return driver.Step("move:row" + step.substr(3));
+    if (step.rfind("btn", 0) == 0) return driver.Step(step == "btn1" ? "move:Reduire" : "move:Fermer");
+    if (step == "off") return driver.Step("leave");
+    if (step == "bg") return driver.Step("move:bg");
+    ADD_FAILURE() << "unknown step " << step;
+    return {};
   }
 
   void Run(const std::string& steps) {
@@ -82,53 +63,19 @@ public:
   }
 
   // "row2/key", "Fermer/pointer", "none".
-  std::string Hot() const { return Name(focus.Hot()) + Cause(); }
-
+  std::string Hot() const { return Accented(driver.Hot()); }
   // One letter a visible row: H highlighted, b resting blue, r resting red.
-  std::string Looks() const {
-    std::string looks;
-    for (const auto& row : form.lProg) {
-      if (!row->Visible()) continue;
-      const FontLook& f = row->Font();
-      if (f.bold && f.sizePt == 13 && f.color == colors::White) looks += 'H';
-      else if (f.bold && f.sizePt == 12 && f.color == colors::RowBlue) looks += 'b';
-      else if (f.bold && f.sizePt == 12 && f.color == colors::Red) looks += 'r';
-      else looks += '?';
-    }
-    return looks;
+  std::string Looks() const { return driver.Looks(); }
+  std::vector<std::string> Activated() const {
+    std::vector<std::string> names;
+    for (const std::string& name : driver.activated) names.push_back(Accented(name));
+    return names;
   }
+  const MenuFocus& focus() const { return driver.input.Focus(); }
 
-  FakePlatform platform;
-  TfMain form{platform.services, CommandLine(L"launcher.exe")};
-  MenuFocus focus{form};
-  std::vector<std::string> activated;
-
-private:
-  std::string Name(MenuItem item) const {
-    if (item.IsRow()) return "row" + std::to_string(item.index + 1);
-    if (item.IsButton()) return item.index == 0 ? "R\u00e9duire" : "Fermer";
-    return "none";
-  }
-  std::string Cause() const {
-    switch (focus.Cause()) {
-      case HotCause::Keyboard:
-        return "/key";
-      case HotCause::Pointer:
-        return "/pointer";
-      default:
-        return "";
-    }
-  }
-  // As the window does: a row's click, a tool button's handler.
-  void Activate(MenuItem item) {
-    if (item.IsRow()) {
-      form.lProg_Click(*form.lProg[item.index]);
-      activated.push_back("entry " + std::to_string(form.lProg[item.index]->EntryNumber()));
-    } else if (item.IsButton()) {
-      form.ToolButtonClick(static_cast<std::size_t>(item.index));
-      activated.push_back(Name(item));
-    }
-  }
+  MenuDriver driver;
+  FakePlatform& platform = driver.platform;
+  TfMain& form = driver.form;
 };
 
 struct Case {
@@ -207,7 +154,7 @@ TEST_P(KeySequences, HotItemLooksAndActivation) {
   menu.Run(c.steps);
   EXPECT_EQ(menu.Hot(), c.hot);
   EXPECT_EQ(menu.Looks(), c.looks);
-  EXPECT_EQ(menu.activated, c.activated);
+  EXPECT_EQ(menu.Activated(), c.activated);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, KeySequences, ::testing::ValuesIn(kCases), [](const auto& info) {
@@ -231,74 +178,72 @@ TEST(KeySequences, ActivatingARowLaunchesItAsAClickDoes) {
   EXPECT_EQ(keys.platform.hiddenRuns.size(), 1u) << "nothing more was launched";
 }
 
-// Counts the controls the window layer would repaint.
-class Repaints final : public IControlObserver {
-public:
-  void ControlChanged(const Control& control, Change what) override {
-    if (what == Change::Font || what == Change::Caption) names.insert(control.Name());
-  }
-  std::set<std::wstring> names;
-};
-
 TEST(KeySequences, AKeyThatMovesTheHotRowRepaintsTheTwoRowsOnly) {
   Driven menu(kThree);
+  menu.driver.Step("focus");
   menu.Run("Down");
-  Repaints repaints;
-  for (Control* child : menu.form.Children()) child->SetObserver(&repaints);
-  MenuFocus::Outcome outcome = menu.focus.Key(MenuKey::Up);  // wraps: row 1 to row 3
-  EXPECT_EQ(repaints.names, (std::set<std::wstring>{L"lProg_1", L"lProg_3"}));
-  EXPECT_EQ(outcome.redraw[0], MenuItem::Row(0));
-  EXPECT_EQ(outcome.redraw[1], MenuItem::Row(2));
-  EXPECT_TRUE(outcome.keyboardMoved);
+  menu.driver.controlRepaints.clear();
+  InputOutcome outcome = menu.Step("Up");  // wraps: row 1 to row 3
+  EXPECT_EQ(std::set<std::wstring>(menu.driver.controlRepaints.begin(), menu.driver.controlRepaints.end()),
+            (std::set<std::wstring>{L"lProg_1", L"lProg_3"}));
+  EXPECT_EQ(List(outcome.repaint), (std::vector<MenuItem>{MenuItem::Row(0), MenuItem::Row(2)}));
+  EXPECT_EQ(List(outcome.readers), (std::vector<ReaderEvent>{{ReaderEvent::Kind::Focus, 4}})) << "the keyboard moved";
 
-  repaints.names.clear();
-  outcome = menu.focus.Key(MenuKey::End);  // already there
-  EXPECT_TRUE(repaints.names.empty());
-  EXPECT_FALSE(outcome.keyboardMoved);
-  EXPECT_FALSE(outcome.redraw[0] || outcome.redraw[1]);
+  menu.driver.controlRepaints.clear();
+  outcome = menu.Step("End");  // already there
+  EXPECT_TRUE(menu.driver.controlRepaints.empty());
+  EXPECT_TRUE(outcome.readers.empty());
+  EXPECT_TRUE(outcome.repaint.empty());
 }
 
 TEST(FocusRectangle, HiddenUntilTheKeyboardIsUsedAndAgainOverTheBackground) {
   Driven menu(kThree);
-  EXPECT_TRUE(menu.focus.FocusHidden());
+  EXPECT_TRUE(menu.focus().FocusHidden());
   menu.Run("ptr1");
-  EXPECT_FALSE(menu.focus.FocusRectangleItem()) << "the pointer's row shows none";
+  EXPECT_FALSE(menu.focus().FocusRectangleItem()) << "the pointer's row shows none";
   menu.Run("Down");
-  EXPECT_EQ(menu.focus.FocusRectangleItem(), MenuItem::Row(1));
+  EXPECT_EQ(menu.focus().FocusRectangleItem(), MenuItem::Row(1));
   menu.Run("Esc");
-  EXPECT_FALSE(menu.focus.FocusHidden()) << "cues stay once the keyboard is used";
-  EXPECT_FALSE(menu.focus.FocusRectangleItem());
+  EXPECT_FALSE(menu.focus().FocusHidden()) << "cues stay once the keyboard is used";
+  EXPECT_FALSE(menu.focus().FocusRectangleItem());
   menu.Run("S-Tab");
-  EXPECT_EQ(menu.focus.FocusRectangleItem(), MenuItem::Button(1));
+  EXPECT_EQ(menu.focus().FocusRectangleItem(), MenuItem::Button(1));
   menu.Run("ptr2");
-  EXPECT_FALSE(menu.focus.FocusRectangleItem()) << "the pointer took the hot item";
+  EXPECT_FALSE(menu.focus().FocusRectangleItem()) << "the pointer took the hot item";
   menu.Run("Tab bg");
-  EXPECT_TRUE(menu.focus.FocusHidden());
-  EXPECT_FALSE(menu.focus.FocusRectangleItem());
+  EXPECT_TRUE(menu.focus().FocusHidden());
+  EXPECT_FALSE(menu.focus().FocusRectangleItem());
 }
 
 TEST(FocusRectangle, TheFirstKeyRedrawsTheRowItLandsOnAndWindowsMayHideItAgain) {
   Driven menu(kThree);
   menu.Run("ptr2");
-  MenuFocus::Outcome outcome = menu.focus.Key(MenuKey::Down);
-  EXPECT_EQ(outcome.redraw[1], MenuItem::Row(2));
-  outcome = menu.focus.SetFocusHidden(true);  // WM_UPDATEUISTATE, UIS_SET
-  EXPECT_EQ(outcome.redraw[0], MenuItem::Row(2));
-  EXPECT_FALSE(menu.focus.FocusRectangleItem());
-  EXPECT_EQ(menu.focus.KeyboardItem(), MenuItem::Row(2)) << "the row stays hot";
-  outcome = menu.focus.SetFocusHidden(true);
-  EXPECT_FALSE(outcome.redraw[0]);
+  InputOutcome outcome = menu.Step("Down");
+  ASSERT_FALSE(outcome.repaint.empty());
+  EXPECT_EQ(outcome.repaint.back(), MenuItem::Row(2));
+  EXPECT_EQ(outcome.focusCuesHidden, false) << "Windows is told the cues show";
+  outcome = menu.driver.Step("hide");  // WM_UPDATEUISTATE, UIS_SET
+  EXPECT_EQ(List(outcome.repaint), std::vector<MenuItem>{MenuItem::Row(2)});
+  EXPECT_EQ(outcome.focusCuesHidden, std::nullopt) << "nothing is told back";
+  EXPECT_FALSE(menu.focus().FocusRectangleItem());
+  EXPECT_EQ(menu.focus().KeyboardItem(), MenuItem::Row(2)) << "the row stays hot";
+  outcome = menu.driver.Step("hide");
+  EXPECT_TRUE(outcome.repaint.empty());
 }
 
+// The hot item's own state machine, a part of the input model: the model
+// tells it of rows changed by a handler (a menu shown), as here.
 TEST(HotItem, ARowHiddenWhileHotIsDropped) {
   Driven menu(kThree);
-  menu.Run("Down Down");
+  MenuFocus focus(menu.form);
+  focus.Key(MenuKey::Down);
+  focus.Key(MenuKey::Down);
   menu.form.lProg[1]->SetVisible(false);
-  const MenuFocus::Outcome outcome = menu.focus.RowsChanged();
-  EXPECT_FALSE(menu.focus.Hot());
+  const MenuFocus::Outcome outcome = focus.RowsChanged();
+  EXPECT_FALSE(focus.Hot());
   EXPECT_TRUE(outcome.keyboardMoved);
-  menu.Run("Down");
-  EXPECT_EQ(menu.Hot(), "row1/key");
+  focus.Key(MenuKey::Down);
+  EXPECT_EQ(focus.Hot(), MenuItem::Row(0));
 }
 
 TEST(HotItem, WithTheToolBarHiddenTabStaysOnTheRows) {

@@ -1,5 +1,6 @@
 // The packed artwork: the committed skin against its picture, the row
-// differences undone, and packs of every broken kind refused.
+// differences undone, repeated rows copied, and packs of every broken kind
+// refused.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -46,7 +47,11 @@ std::string Le32(std::uint32_t value) {
   return out;
 }
 
-std::string PackedHeader(std::uint32_t width, std::uint32_t height) { return "SKZ1" + Le32(width) + Le32(height); }
+// The header and a map in which no row repeats the one before (or those of
+// `repeats`, one bit per row).
+std::string PackedHeader(std::uint32_t width, std::uint32_t height, unsigned repeats = 0) {
+  return "SKZ2" + Le32(width) + Le32(height) + std::string(1, static_cast<char>(repeats));
+}
 
 }  // namespace
 
@@ -89,6 +94,19 @@ TEST(PackedSkin, UndoesTheRowDifferences) {
   EXPECT_EQ(pixels, expected);
 }
 
+TEST(PackedSkin, CopiesTheRowsThatRepeat) {
+  // 2 x 4 pixels: rows 1 and 3 repeat the row before them and are not in the
+  // stream; row 2 is stored as its difference from row 1, the copy.
+  const std::string first("\x01\x02\x03\x04\x05\x06\x00\x00", 8);
+  const std::string third("\x01\x01\x01\x01\x01\x01\x00\x00", 8);
+  const std::string packed = PackedHeader(2, 4, 0b1010) + StoredStream(first + third);
+  std::vector<std::uint8_t> pixels(32);
+  ASSERT_TRUE(UnpackSkin(packed, pixels));
+  const std::vector<std::uint8_t> expected = {1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0,
+                                              2, 3, 4, 5, 6, 7, 0, 0, 2, 3, 4, 5, 6, 7, 0, 0};
+  EXPECT_EQ(pixels, expected);
+}
+
 TEST(PackedSkin, RefusesBadPacks) {
   const std::string rows(16, '\x7f');
   const struct {
@@ -96,7 +114,7 @@ TEST(PackedSkin, RefusesBadPacks) {
     std::string packed;
     std::size_t room;
   } cases[] = {
-      {"no magic", "SKZ2" + Le32(2) + Le32(2) + StoredStream(rows), 16},
+      {"no magic", "SKZ1" + Le32(2) + Le32(2) + std::string(1, '\0') + StoredStream(rows), 16},
       {"header cut short", "SKZ1" + Le32(2), 16},
       {"zero width", PackedHeader(0, 2) + StoredStream(rows), 16},
       {"zero height", PackedHeader(2, 0) + StoredStream(rows), 16},
@@ -106,6 +124,10 @@ TEST(PackedSkin, RefusesBadPacks) {
       {"more rows than announced", PackedHeader(2, 1) + StoredStream(rows), 8},
       {"room that does not match the size", PackedHeader(2, 2) + StoredStream(rows), 20},
       {"damaged stream", PackedHeader(2, 2) + StoredStream(rows).substr(0, 20), 16},
+      {"no room for the map of repeated rows", "SKZ2" + Le32(2) + Le32(2), 16},
+      {"the first row repeating one before it", PackedHeader(2, 2, 0b01) + StoredStream(rows.substr(8)), 16},
+      {"a repeated row also in the stream", PackedHeader(2, 2, 0b10) + StoredStream(rows), 16},
+      {"a row the stream lacks", PackedHeader(2, 3, 0b010) + StoredStream(rows.substr(8)), 24},
   };
   for (const auto& c : cases) {
     std::vector<std::uint8_t> pixels(c.room);

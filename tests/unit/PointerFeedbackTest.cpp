@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tests/support/FakePlatform.h"
+#include "tests/support/MenuDriver.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -23,7 +24,7 @@ public:
 };
 
 class PointerFeedback : public ::testing::Test {
-protected:
+public:
   void SetUp() override {
     form.ImStartup.SetSize(648, 739);
     form.FormCreate();  // no configuration: design rows, entry number 0
@@ -39,23 +40,30 @@ protected:
     return row.Font().bold && row.Font().sizePt == 12 && row.Font().color == color;
   }
 
+protected:
   FakePlatform platform;
   TfMain form{platform.services, CommandLine(L"launcher.exe")};
   RepaintCounter counter;
 };
 
-TEST_F(PointerFeedback, EnteringARowThenTheBackground) {
-  Label& row2 = *form.lProg[1];
-  form.lProg_1MouseEnter(row2);
-  EXPECT_TRUE(Highlighted(row2));
-  EXPECT_TRUE(Resting(*form.lProg[0], colors::RowBlue)) << "other rows are not touched";
-  EXPECT_GT(counter.repaints[L"lProg_2"], 0);
-  EXPECT_EQ(counter.Total(), counter.repaints[L"lProg_2"]);
+// The pointer onto row 2, then onto the background, through the input model
+// as the window's moves go: the handlers' looks and the repaints they ask.
+TEST(PointerMoves, EnteringARowThenTheBackground) {
+  MenuDriver menu(MenuFile{});  // no configuration: the design rows
+  Label& row2 = *menu.form.lProg[1];
+  menu.Step("move:row2");
+  EXPECT_TRUE(PointerFeedback::Highlighted(row2));
+  EXPECT_TRUE(PointerFeedback::Resting(*menu.form.lProg[0], colors::RowBlue)) << "other rows are not touched";
+  ASSERT_FALSE(menu.controlRepaints.empty());
+  EXPECT_EQ(std::set<std::wstring>(menu.controlRepaints.begin(), menu.controlRepaints.end()),
+            std::set<std::wstring>{L"lProg_2"});
 
-  counter.repaints.clear();
-  form.ImStartupMouseMove();
-  EXPECT_TRUE(Resting(row2, colors::RowBlue));
-  EXPECT_EQ(counter.Total(), counter.repaints[L"lProg_2"]) << "only the row whose look changed is repainted";
+  menu.controlRepaints.clear();
+  menu.Step("move:bg");
+  EXPECT_TRUE(PointerFeedback::Resting(row2, colors::RowBlue));
+  EXPECT_EQ(std::set<std::wstring>(menu.controlRepaints.begin(), menu.controlRepaints.end()),
+            std::set<std::wstring>{L"lProg_2"})
+      << "only the row whose look changed is repainted";
 }
 
 TEST_F(PointerFeedback, AMoveThatChangesNothingRepaintsNothing) {
@@ -104,11 +112,11 @@ TEST_F(PointerFeedback, TheTitleKeepsItsSizeAndColour) {
   EXPECT_EQ(form.lTitre.Font().color, colors::White);
 }
 
-TEST_F(PointerFeedback, JumpingBetweenRowsLeavesBothHighlighted) {
-  form.lProg_1MouseEnter(*form.lProg[0]);
-  form.lProg_1MouseEnter(*form.lProg[1]);
-  EXPECT_TRUE(Highlighted(*form.lProg[0]));
-  EXPECT_TRUE(Highlighted(*form.lProg[1]));
+TEST(PointerMoves, JumpingBetweenRowsLeavesBothHighlighted) {
+  MenuDriver menu(MenuFile{});
+  menu.Run("move:row1 move:row2");
+  EXPECT_TRUE(PointerFeedback::Highlighted(*menu.form.lProg[0]));
+  EXPECT_TRUE(PointerFeedback::Highlighted(*menu.form.lProg[1]));
 }
 
 TEST(ControlProperties, SettingTheCurrentValueAsksForNothing) {

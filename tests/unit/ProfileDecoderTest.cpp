@@ -7,6 +7,7 @@
 
 #include "platform/DecodingProfileReader.h"
 #include "platform/ProfileDecoder.h"
+#include "platform/ProfileFile.h"
 
 namespace {
 
@@ -288,6 +289,43 @@ TEST_F(ReaderRouting, ANameWithoutAFolderIsLeftToTheSystem) {
   files.files[L"start.ini"] = "[A]\r\nk=\xC3\xA9\r\n";
   EXPECT_EQ(reader.ReadString(L"start.ini", L"A", L"k", L""), L"system:start.ini|A|k|");
   EXPECT_TRUE(files.reads.empty());
+}
+
+// A handler opens the file for its values (ProfileFile): its bytes are read
+// once for them all, and again at the next opening, so an edit still counts
+// at the next click; which reader reads it stays the bytes' choice.
+TEST_F(ReaderRouting, AnOpenFileIsReadOnceForTheValuesOfItsScope) {
+  const std::wstring other = L"D:\\menu\\pilotes.ini";
+  files.files[kIni] = "[A]\r\nk=premi\xC3\xA8re\r\nl=2\r\n";
+  files.files[other] = "[A]\r\nk=Pilot\xC3\xA9s\r\n";
+  {
+    const ProfileFile ini(reader, kIni);
+    EXPECT_EQ(ini.ReadString(L"A", L"k", L""), L"premi\u00e8re");
+    EXPECT_EQ(ini.ReadInteger(L"A", L"l", 0), 2);
+    {
+      const ProfileFile same(reader, kIni), second(reader, other);  // opened within: nested
+      EXPECT_EQ(second.ReadString(L"A", L"k", L""), L"Pilot\u00e9s");
+      EXPECT_EQ(same.ReadString(L"A", L"l", L""), L"2");
+    }
+    files.files[kIni] = "[A]\r\nk=derni\xC3\xA8re\r\n";
+    EXPECT_EQ(ini.ReadString(L"A", L"k", L""), L"premi\u00e8re") << "the bytes read at the opening";
+    EXPECT_FALSE(ini.DroppedDoubleQuotes(L"A", L"k"));
+  }
+  EXPECT_EQ(files.reads, (std::vector<std::wstring>{kIni, other}));
+  EXPECT_EQ(ProfileFile(reader, kIni).ReadString(L"A", L"k", L""), L"derni\u00e8re") << "read again when opened again";
+  EXPECT_EQ(files.reads.size(), 3u);
+  EXPECT_EQ(Read(L"A", L"k"), L"derni\u00e8re") << "read at the call outside an opening";
+  EXPECT_EQ(files.reads.size(), 4u);
+
+  files.files[kIni] = "[A]\r\nk=derni\xE8re\r\n";  // ANSI: the system reader's, value by value
+  system.asked.clear();
+  {
+    const ProfileFile ini(reader, kIni);
+    ini.ReadString(L"A", L"k", L"");
+    ini.ReadString(L"A", L"l", L"");
+  }
+  EXPECT_EQ(system.asked.size(), 2u);
+  EXPECT_EQ(files.reads.size(), 5u);
 }
 
 TEST_F(ReaderRouting, AnEditCountsAtTheNextRead) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/FakePlatform.h"
+#include "tests/support/ModuleState.h"
 #include "platform/Paths.h"
 #include "ui/MenuFocus.h"
 #include "ui/MenuStack.h"
@@ -58,7 +59,7 @@ protected:
     form.FormCreate();
     form.FitRowsOnPanel();
   }
-  void TearDown() override { uMain::LaunchedList.reset(); }
+  void TearDown() override { ResetModuleState(); }
 
   void Menu(const std::wstring& file, const std::wstring& title, const std::vector<std::wstring>& captions) {
     platform.existingFiles.insert(kFolder + file);
@@ -314,7 +315,7 @@ TEST_F(SubMenus, TheShownMenuFollowsTheCreationRules) {
     EXPECT_EQ(menu.lProg[0]->Caption(), c.firstCaption);
     EXPECT_EQ(menu.lProg[0]->EntryNumber(), c.firstEntry);
     EXPECT_EQ(menu.SkinPath(), L"") << "the skin is the starting menu's";
-    uMain::LaunchedList.reset();
+    ResetModuleState();
   }
 }
 

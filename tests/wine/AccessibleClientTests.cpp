@@ -87,8 +87,8 @@ TEST_F(AccessibleClientTest, AnswersFromTheHostsTree) {
   LONG count = 0;
   ASSERT_EQ(object->get_accChildCount(&count), S_OK);
   EXPECT_EQ(count, 4);
-  EXPECT_EQ(Name(object.Get(), CHILDID_SELF), L"Menu");
-  EXPECT_EQ(Name(object.Get(), 2), L"Installer & configurer");
+  EXPECT_EQ(Name(object.get(), CHILDID_SELF), L"Menu");
+  EXPECT_EQ(Name(object.get(), 2), L"Installer & configurer");
 
   BSTR text = nullptr;
   EXPECT_EQ(object->get_accDescription(Child(3), &text), S_FALSE) << "no hint, no description";
@@ -201,41 +201,41 @@ TEST_F(AccessibleClientTest, TheDefaultActionIsLeftToTheHostForRowsAndButtonsOnl
 TEST_F(AccessibleClientTest, EveryReferenceComesBack) {
   ASSERT_TRUE(libraries.Loaded());
   ComPtr<AccessibleClient> object = AccessibleClient::Create(libraries, host);
-  EXPECT_EQ(References(object.Get()), 1u);
+  EXPECT_EQ(References(object.get()), 1u);
   {
     ComPtr<IDispatch> dispatch;
     ComPtr<IUnknown> unknown;
-    ASSERT_EQ(object->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(dispatch.Put())), S_OK);
-    ASSERT_EQ(object->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(unknown.Put())), S_OK);
-    EXPECT_EQ(References(object.Get()), 3u);
+    ASSERT_EQ(object->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(dispatch.put())), S_OK);
+    ASSERT_EQ(object->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(unknown.put())), S_OK);
+    EXPECT_EQ(References(object.get()), 3u);
     void* none = reinterpret_cast<void*>(1);
     EXPECT_EQ(object->QueryInterface(__uuidof(IStream), &none), E_NOINTERFACE);
     EXPECT_EQ(none, nullptr);
   }
-  EXPECT_EQ(References(object.Get()), 1u);
+  EXPECT_EQ(References(object.get()), 1u);
 
   // As a screen reader gets it: the answer to WM_GETOBJECT, claimed once.
-  const LRESULT answer = libraries.ResultFromObject(__uuidof(IAccessible), 0, object.Get());
+  const LRESULT answer = libraries.ResultFromObject(__uuidof(IAccessible), 0, object.get());
   ASSERT_GT(answer, 0);
   {
     ComPtr<IAccessible> claimed;
-    ASSERT_EQ(ObjectFromLresult(answer, __uuidof(IAccessible), 0, reinterpret_cast<void**>(claimed.Put())), S_OK);
-    EXPECT_EQ(Name(claimed.Get(), 3), L"Lire");
+    ASSERT_EQ(ObjectFromLresult(answer, __uuidof(IAccessible), 0, reinterpret_cast<void**>(claimed.put())), S_OK);
+    EXPECT_EQ(Name(claimed.get(), 3), L"Lire");
   }
-  EXPECT_EQ(References(object.Get()), 1u) << "the marshalled reference came back";
+  EXPECT_EQ(References(object.get()), 1u) << "the marshalled reference came back";
 
   // The window goes: the object answers "disconnected" and holds nothing of it.
   object->Detach();
-  libraries.Disconnect(object.Get());
+  libraries.Disconnect(object.get());
   const int asked = host.questions;
   LONG count = 7;
   EXPECT_EQ(object->get_accChildCount(&count), RPC_E_DISCONNECTED);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(object->accDoDefaultAction(Child(2)), RPC_E_DISCONNECTED);
   EXPECT_EQ(host.questions, asked);
-  IAccessible* raw = object.Get();
+  IAccessible* raw = object.get();
   raw->AddRef();
-  object.Reset();
+  object.reset();
   EXPECT_EQ(raw->Release(), 0u) << "the last reference deletes the object";
 }
 

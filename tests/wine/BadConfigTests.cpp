@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "tests/support/ModuleState.h"
 #include "RowState.h"
 #include "TempFolder.h"
 #include "platform/DecodingProfileReader.h"
@@ -157,16 +158,13 @@ void PrintTo(const ReaderCase& c, std::ostream* out) { *out << (c.utf8 ? "Utf8" 
 
 class BadConfiguration : public testing::TestWithParam<ReaderCase> {
 protected:
-  void SetUp() override {
-    uMain::IniFileName = L"start.ini";
-    uMain::LaunchedList.reset();
-  }
-  void TearDown() override { uMain::LaunchedList.reset(); }
+  void SetUp() override { ResetModuleState(); }
+  void TearDown() override { ResetModuleState(); }
 
   // Runs FormCreate on a fresh window for argument 1 `iniName` and returns
   // how long it took.
   std::chrono::duration<double, std::milli> TimedCreate(const std::wstring& iniName) {
-    uMain::LaunchedList.reset();
+    ResetModuleState();
     form_ = std::make_unique<TfMain>(wired_.services, CommandLine(L"launcher.exe " + iniName));
     const auto start = std::chrono::steady_clock::now();
     form_->FormCreate();

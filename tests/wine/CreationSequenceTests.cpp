@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "tests/support/ModuleState.h"
 #include "RowState.h"
 #include "TempFolder.h"
 #include "platform/win32/Win32Operations.h"
@@ -54,11 +55,8 @@ std::string TwelveEntries(const std::optional<std::string>& nbProgs) {
 
 class CreationSequence : public testing::Test {
 protected:
-  void SetUp() override {
-    uMain::IniFileName = L"start.ini";
-    uMain::LaunchedList.reset();
-  }
-  void TearDown() override { uMain::LaunchedList.reset(); }
+  void SetUp() override { ResetModuleState(); }
+  void TearDown() override { ResetModuleState(); }
 
   TfMain& Create(const std::wstring& rawCommandLine) {
     form_ = std::make_unique<TfMain>(wired_.services, CommandLine(rawCommandLine));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "tests/support/ModuleState.h"
 #include "TempFolder.h"
 #include "platform/DecodingProfileReader.h"
 #include "platform/win32/Win32FileBytes.h"
@@ -214,11 +215,8 @@ public:
 
 class Utf8Menu : public testing::Test {
 protected:
-  void SetUp() override {
-    uMain::IniFileName = L"start.ini";
-    uMain::LaunchedList.reset();
-  }
-  void TearDown() override { uMain::LaunchedList.reset(); }
+  void SetUp() override { ResetModuleState(); }
+  void TearDown() override { ResetModuleState(); }
 
   TfMain& Create() {
     form_ = std::make_unique<TfMain>(wired_.services, CommandLine(L"launcher.exe"));

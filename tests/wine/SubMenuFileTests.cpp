@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "tests/support/ModuleState.h"
 #include "RowState.h"
 #include "TempFolder.h"
 #include "platform/DecodingProfileReader.h"
@@ -92,11 +93,8 @@ std::vector<Content> Contents() {
 
 class SubMenuFile : public testing::Test {
 protected:
-  void SetUp() override {
-    uMain::IniFileName = L"start.ini";
-    uMain::LaunchedList.reset();
-  }
-  void TearDown() override { uMain::LaunchedList.reset(); }
+  void SetUp() override { ResetModuleState(); }
+  void TearDown() override { ResetModuleState(); }
 
   // Starts on start.ini with `reader`, opens row 10's menu, checks what it
   // shows, then comes back.
@@ -121,7 +119,7 @@ protected:
     form.ToolButton3Click();
     EXPECT_EQ(form.lTitre.Caption(), L"D\u00e9part");
     EXPECT_EQ(RowsOf(form), start);
-    uMain::LaunchedList.reset();
+    ResetModuleState();
   }
 
   TempFolder launcher_{L"sub menu"};
