@@ -13,5 +13,11 @@ Color ReadOne(const ProfileFile& ini, const wchar_t* key, Color builtIn) {
 Palette ReadPalette(const ProfileFile& ini) {
   const Palette builtIn;
   return Palette{ReadOne(ini, menu::kTitleColor, builtIn.title), ReadOne(ini, menu::kRowColor, builtIn.row),
-                 ReadOne(ini, menu::kHotColor, builtIn.hot), ReadOne(ini, menu::kLaunchedColor, builtIn.launched)};
+                 ReadOne(ini, menu::kHotColor, builtIn.hot), ReadOne(ini, menu::kLaunchedColor, builtIn.launched),
+                 std::nullopt};
+}
+
+Palette HighContrastPalette(const SystemColors& system) {
+  return Palette{system.windowText, system.windowText, system.highlightText, system.grayText,
+                 ContrastLooks{system.window, system.highlight, system.windowText, system.highlightText}};
 }
