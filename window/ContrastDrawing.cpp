@@ -1,5 +1,9 @@
 #include "window/ContrastDrawing.h"
 
+#include <vector>
+
+#include "ui/WindowLayout.h"
+
 namespace {
 
 // The ternary raster operation "pattern where the source is black, the
@@ -26,7 +30,7 @@ private:
 
 }  // namespace
 
-OwnedBitmap PaintPanel(HBITMAP skin, const RECT& panel, Color color) {
+OwnedBitmap PaintPanel(HBITMAP skin, int controlsTop, int reach, Color color) {
   BITMAP size{};
   if (!GetObjectW(skin, sizeof size, &size)) return {};
   const int width = size.bmWidth, height = size.bmHeight;
@@ -42,9 +46,22 @@ OwnedBitmap PaintPanel(HBITMAP skin, const RECT& panel, Color color) {
   // Colour to monochrome: the key's pixels white, every other black.
   SetBkColor(source.get(), ToColorRef(colors::Lime));
   BitBlt(maskDc.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
-  const RECT whole{0, 0, width, height};
-  RECT area;
-  if (IntersectRect(&area, &panel, &whole)) PaintThroughMask(target.get(), area, maskDc.get(), area, color);
+  // The mask's rows, word-aligned: a row of the key only is all ones.
+  const int stride = (width + 15) / 16 * 2;
+  std::vector<BYTE> rows(static_cast<std::size_t>(stride) * height);
+  const bool read = GetBitmapBits(mask.get(), static_cast<LONG>(rows.size()), rows.data()) != 0;
+  const auto onlyKey = [&](int y) {
+    if (!read) return false;
+    const BYTE* row = rows.data() + static_cast<std::size_t>(y) * stride;
+    for (int x = 0; x < width; ++x)
+      if (!(row[x / 8] & (0x80 >> (x % 8)))) return false;
+    return true;
+  };
+  const int top = layout::PanelTop(controlsTop, reach, onlyKey);
+  if (top < height) {
+    const RECT area{0, top, width, height};
+    PaintThroughMask(target.get(), area, maskDc.get(), area, color);
+  }
   return painted;
 }
 

@@ -11,10 +11,11 @@
 
 inline COLORREF ToColorRef(Color color) { return RGB(color.r, color.g, color.b); }
 
-// A copy of `skin` whose pixels inside `panel` (the skin's own pixels) are
-// `color`, except those of the lime key, which stay see-through. Null when
-// the copy cannot be made.
-OwnedBitmap PaintPanel(HBITMAP skin, const RECT& panel, Color color);
+// A copy of `skin` whose pixels on its panel are `color`, except those of
+// the lime key, which stay see-through: from the panel's top edge (found
+// within `reach` rows above `controlsTop`, layout::PanelTop) to the bottom.
+// Null when the copy cannot be made.
+OwnedBitmap PaintPanel(HBITMAP skin, int controlsTop, int reach, Color color);
 
 // `color` where the monochrome `mask` (selected into `maskDc`) is black,
 // the destination kept where it is white; the mask's `from` square is

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"TfMain";
+// How far above the title and the tool bar the panel's top edge is looked
+// for (96-dpi pixels): the built-in artwork's lies 6 pixels above.
+constexpr int kPanelEdgeReach = 16;
 constexpr DWORD kStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
 // Layered for the colour key; an application window so that it has a
 // task-bar button although it is a pop-up.
@@ -253,7 +256,7 @@ HBITMAP MainWindow::ShownSkin() {
   if (!contrastSkin_ || contrastPanel_ != contrast->panel) {
     const Rect at = layout::ScaleRect(form_.ImStartup.Bounds(), dpi_);
     const int top = layout::Scale(std::min(form_.ToolBar1.Bounds().top, form_.lTitre.Bounds().top), dpi_) - at.top;
-    contrastSkin_ = PaintPanel(skin_.get(), RECT{0, top, at.width, at.height}, contrast->panel);
+    contrastSkin_ = PaintPanel(skin_.get(), top, layout::Scale(kPanelEdgeReach, dpi_), contrast->panel);
     contrastPanel_ = contrast->panel;
   }
   return contrastSkin_ ? contrastSkin_.get() : skin_.get();

@@ -16,6 +16,7 @@
 #include "menu/MenuLayout.h"
 #include "platform/win32/Win32Operations.h"
 #include "tests/support/ModuleState.h"
+#include "ui/WindowLayout.h"
 #include "ui/uMain.h"
 #include "window/MainWindow.h"
 #include "window/SkinBitmap.h"
@@ -152,7 +153,8 @@ const char kTwoEntries[] =
 Rect Box(const Control& control) { return control.Bounds(); }
 
 // Between the title and the first row, across the panel: nothing but the
-// artwork's own pixels there.
+// artwork's own pixels there (and, from the panel's top edge down to it,
+// nothing but the title and the tool bar).
 Rect PanelStrip() { return Rect{menu::kRowLeft, menu::kTitleBox.Bottom() + 4, menu::kRowWidth, 40}; }
 
 TEST_F(WindowLooks, HighContrastPaintsTheSystemColoursAndGoesBackAtTheChange) {
@@ -169,13 +171,17 @@ TEST_F(WindowLooks, HighContrastPaintsTheSystemColoursAndGoesBackAtTheChange) {
 
   // The panel under the title and the rows: the window colour, except the
   // artwork's see-through key, which keeps its outline.
-  const int panelTop = menu::kToolBarBox.top;
+  // The panel's top edge: under the last row of the key only above the tool bar.
+  int panelTop = menu::kToolBarBox.top;
+  while (panelTop > 0 && usual.Count(Rect{0, panelTop - 1, usual.width, 1}, colors::Lime) < usual.width) --panelTop;
+  ASSERT_GT(panelTop, menu::kToolBarBox.top - 16) << "the artwork's panel starts just above the tool bar";
   const Rect strip = PanelStrip();
   int wrong = 0;
-  for (int y = strip.top; y < strip.top + strip.height; ++y)
+  for (int y = panelTop; y < strip.top + strip.height; ++y)
     for (int x = 0; x < usual.width; ++x)
-      wrong += contrast.At(x, y) != (usual.At(x, y) == colors::Lime ? colors::Lime : kContrast.window);
-  EXPECT_EQ(wrong, 0) << "pixels of the panel strip neither the window colour nor the key";
+      if (!layout::Contains(Box(form_.lTitre), x, y) && !layout::Contains(Box(form_.ToolBar1), x, y))
+        wrong += contrast.At(x, y) != (usual.At(x, y) == colors::Lime ? colors::Lime : kContrast.window);
+  EXPECT_EQ(wrong, 0) << "pixels from the panel's top to below the title neither the window colour nor the key";
   int keyed = 0;
   for (int y = panelTop; y < usual.height; y += 2)
     for (int x = 0; x < usual.width; x += 2)
