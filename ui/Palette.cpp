@@ -17,7 +17,16 @@ Palette ReadPalette(const ProfileFile& ini) {
                  std::nullopt};
 }
 
+namespace {
+
+// The artwork's key colour is see-through in the window: a system colour
+// that happens to be it is drawn a shade off, so the text and the panel show.
+Color Drawable(Color c) { return c == colors::Lime ? Color{0, 254, 0} : c; }
+
+}  // namespace
+
 Palette HighContrastPalette(const SystemColors& system) {
-  return Palette{system.windowText, system.windowText, system.highlightText, system.grayText,
-                 ContrastLooks{system.window, system.highlight, system.windowText, system.highlightText}};
+  const Color window = Drawable(system.window), text = Drawable(system.windowText);
+  const Color highlight = Drawable(system.highlight), highlightText = Drawable(system.highlightText);
+  return Palette{text, text, highlightText, Drawable(system.grayText), ContrastLooks{window, highlight, text, highlightText}};
 }
