@@ -1,7 +1,5 @@
 #include "window/ContrastDrawing.h"
 
-#include <vector>
-
 #include "ui/WindowLayout.h"
 
 namespace {
@@ -11,22 +9,6 @@ namespace {
 constexpr DWORD kPatternWhereBlack = 0x00B8074A;
 
 using OwnedPen = OwnedGdiObject<HPEN>;
-
-// A monochrome source is read as white = all ones, black = zeros only with
-// these colours in the destination.
-struct MonochromeAsBits {
-  MonochromeAsBits(HDC dc) : dc_(dc), background_(SetBkColor(dc, RGB(255, 255, 255))), text_(SetTextColor(dc, 0)) {}
-  ~MonochromeAsBits() {
-    SetBkColor(dc_, background_);
-    SetTextColor(dc_, text_);
-  }
-  MonochromeAsBits(const MonochromeAsBits&) = delete;
-  MonochromeAsBits& operator=(const MonochromeAsBits&) = delete;
-
-private:
-  HDC dc_;
-  COLORREF background_, text_;
-};
 
 }  // namespace
 
@@ -46,15 +28,10 @@ OwnedBitmap PaintPanel(HBITMAP skin, int controlsTop, int reach, Color color) {
   // Colour to monochrome: the key's pixels white, every other black.
   SetBkColor(source.get(), ToColorRef(colors::Lime));
   BitBlt(maskDc.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
-  // The mask's rows, word-aligned: a row of the key only is all ones.
-  const int stride = (width + 15) / 16 * 2;
-  std::vector<BYTE> rows(static_cast<std::size_t>(stride) * height);
-  const bool read = GetBitmapBits(mask.get(), static_cast<LONG>(rows.size()), rows.data()) != 0;
+  // A row of the key only is white all across in the mask.
   const auto onlyKey = [&](int y) {
-    if (!read) return false;
-    const BYTE* row = rows.data() + static_cast<std::size_t>(y) * stride;
     for (int x = 0; x < width; ++x)
-      if (!(row[x / 8] & (0x80 >> (x % 8)))) return false;
+      if (GetPixel(maskDc.get(), x, y) != RGB(255, 255, 255)) return false;
     return true;
   };
   const int top = layout::PanelTop(controlsTop, reach, onlyKey);
@@ -68,9 +45,13 @@ OwnedBitmap PaintPanel(HBITMAP skin, int controlsTop, int reach, Color color) {
 void PaintThroughMask(HDC dc, const RECT& to, HDC maskDc, const RECT& from, Color color) {
   const OwnedBrush brush(CreateSolidBrush(ToColorRef(color)));
   SelectedObject selected(dc, brush.get());
-  MonochromeAsBits bits(dc);
+  // A monochrome source is read as white = all ones, black = zeros only
+  // with these colours in the destination.
+  const COLORREF background = SetBkColor(dc, RGB(255, 255, 255)), text = SetTextColor(dc, 0);
   StretchBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, maskDc, from.left, from.top,
              from.right - from.left, from.bottom - from.top, kPatternWhereBlack);
+  SetBkColor(dc, background);
+  SetTextColor(dc, text);
 }
 
 void DrawCheckMark(HDC dc, const RECT& box, Color color, int thickness) {
