@@ -1,9 +1,10 @@
 // The menu's one input model: every input the window receives (the pointer,
 // its button, the keys, the keyboard focus, the timers, a screen reader's
-// default action, Windows' UI state) comes in as a plain event, and one
-// outcome goes back: the handlers of the form called for it, in their order,
-// what to repaint, the capture to take or release, the tip to arm or show,
-// the UI state to tell Windows, what screen readers must hear, the cursor.
+// default action, Windows' UI state and its settings) comes in as a plain
+// event, and one outcome goes back: the handlers of the form called for it,
+// in their order, what to repaint, the capture to take or release, the tip
+// to arm or show, the UI state to tell Windows, what screen readers must
+// hear, the cursor.
 // The order of the handlers is written here, once; the window translates
 // messages into events and carries the outcomes out.
 //
