@@ -52,6 +52,7 @@ int RunLauncher(HINSTANCE instance) {
   LoggedMessages messages(switches.quiet ? nullptr : &boxes, log);
   Win32Application application;
   Win32WaitCursor waitCursor;
+  Win32DisplaySettings display;
   Services services{.profile = profile,
                     .files = operations,
                     .environment = operations,
@@ -64,8 +65,14 @@ int RunLauncher(HINSTANCE instance) {
                     .codec = operations,
                     .processes = operations,
                     .clock = operations,
-                    .log = log};
+                    .log = log,
+                    .display = display};
   TfMain form(services, args);
+  // The menu's language decides its reading order: right to left for a
+  // language written so (platform/ReadingOrder.h), before the creation
+  // sequence and the window. Until the run chooses a language the menu
+  // reads left to right.
+  form.SetRightToLeft(false);
 
   std::unique_ptr<MainWindow> window;
   try {

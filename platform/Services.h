@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Color.h"
 #include "platform/Text.h"
 
 // Profile (INI) file reading. Values come back with surrounding blanks
@@ -225,6 +226,27 @@ public:
   virtual std::optional<std::string> ToOem(const std::wstring& text) = 0;
 };
 
+// The colours Windows gives windows, their text and selections: what a
+// high-contrast theme sets (GetSysColor).
+struct SystemColors {
+  Color window;         // COLOR_WINDOW
+  Color windowText;     // COLOR_WINDOWTEXT
+  Color highlight;      // COLOR_HIGHLIGHT
+  Color highlightText;  // COLOR_HIGHLIGHTTEXT
+  Color grayText;       // COLOR_GRAYTEXT
+  friend bool operator==(const SystemColors&, const SystemColors&) = default;
+};
+
+// Windows' display settings that decide the menu's colours; asked at
+// start-up and again whenever Windows says its settings or theme changed.
+class IDisplaySettings {
+public:
+  virtual ~IDisplaySettings() = default;
+  // SPI_GETHIGHCONTRAST says HCF_HIGHCONTRASTON.
+  virtual bool HighContrast() = 0;
+  virtual SystemColors Colors() = 0;
+};
+
 // Everything the logic may ask of the system, handed around as one bundle.
 struct Services {
   IProfileReader& profile;
@@ -240,4 +262,5 @@ struct Services {
   IProcesses& processes;
   IClock& clock;
   IEventLog& log;
+  IDisplaySettings& display;
 };
