@@ -205,7 +205,7 @@ def emblem(u, v, px, theme):
     if disc > 0:
         ang = math.atan2(v, u)
         d = sheen(ang + 0.6)
-        base = mix(SILVER, d, 0.55 + 0.075 * math.sin(r * 55.0))  # faint grooves
+        base = mix(SILVER, d, 0.55)
         # Broad highlight on the top left, darker at the bottom right.
         base = mix(base, (255, 255, 255), 0.35 * smooth(1.0 - math.hypot(u + 0.35, v + 0.45) / 0.6))
         base = mix(base, hex_colour(0x7D8AA3), 0.28 * smooth((u + v) / 1.2))
