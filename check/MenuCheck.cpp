@@ -11,10 +11,10 @@
 #include "check/Quoted.h"
 #include "check/SignatureCheck.h"
 #include "check/SkinCheck.h"
-#include "launch/LaunchTexts.h"
 #include "menu/MenuKeys.h"
 #include "menu/Suite.h"
 #include "platform/IntegerReader.h"
+#include "platform/OwnWords.h"
 #include "platform/Text.h"
 
 namespace {
@@ -120,10 +120,10 @@ void JudgeSuite(const ProfileText& profile, const std::wstring& suite, int count
   const menu::SuiteProblem problem = menu::FindSuiteProblem(e.number, items, count, members);
   const std::wstring told = L": a click shows " + Quoted(text::Fill([&] {
     switch (problem.fault) {
-      case menu::SuiteFault::NamesItself: return texts::kSuiteNamesItself;
-      case menu::SuiteFault::OpensMenu: return texts::kSuiteNamesMenu;
-      case menu::SuiteFault::IsSuite: return texts::kSuiteNamesSuite;
-      default: return texts::kSuiteNamesMissing;
+      case menu::SuiteFault::NamesItself: return OwnWords::French().Pattern(Word::SuiteNamesItself);
+      case menu::SuiteFault::OpensMenu: return OwnWords::French().Pattern(Word::SuiteNamesMenu);
+      case menu::SuiteFault::IsSuite: return OwnWords::French().Pattern(Word::SuiteNamesSuite);
+      default: return OwnWords::French().Pattern(Word::SuiteNamesMissing);
     }
   }(), {e.number, problem.item ? problem.item->written : std::wstring()})) + L" and starts nothing";
   switch (problem.fault) {

@@ -9,19 +9,12 @@
 #include <vector>
 
 #include "platform/BmpInfo.h"
+#include "platform/Inflate.h"
 
 namespace {
 
 constexpr std::string_view kMagic = "SKZ2";
 constexpr std::size_t kHeaderSize = 12;
-
-// The zlib header: deflate with a window of at most 32 KB, no preset
-// dictionary, and its check bits right.
-bool ZlibHeaderOk(std::string_view stream) {
-  if (stream.size() < 2) return false;
-  const unsigned cmf = static_cast<unsigned char>(stream[0]), flg = static_cast<unsigned char>(stream[1]);
-  return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && (flg & 0x20) == 0 && (cmf * 256 + flg) % 31 == 0;
-}
 
 // The rows of the picture and which of them repeat the one before.
 struct Rows {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/OwnWords.h"
+#include "platform/RunLanguage.h"
 #include "platform/Text.h"
 
 // Profile (INI) file reading. Values come back with surrounding blanks
@@ -225,6 +227,14 @@ public:
   virtual std::optional<std::string> ToOem(const std::wstring& text) = 0;
 };
 
+// The Windows user interface language, asked once at start-up.
+class IUserLanguage {
+public:
+  virtual ~IUserLanguage() = default;
+  // Its locale name, "de-CH"; empty when the system does not say.
+  virtual std::wstring LocaleName() = 0;
+};
+
 // Everything the logic may ask of the system, handed around as one bundle.
 struct Services {
   IProfileReader& profile;
@@ -240,4 +250,9 @@ struct Services {
   IProcesses& processes;
   IClock& clock;
   IEventLog& log;
+  // The launcher's own words in the run's language.
+  const OwnWords& words = OwnWords::French();
+  // The run's language as chosen at start-up (the menu's keys are read in
+  // it; its tag tells the reading order of the texts).
+  const RunLanguage& language = RunLanguage::None();
 };

@@ -123,6 +123,8 @@ public:
   std::wstring SkinPath() const;
   const CommandLine& Arguments() const { return args_; }
   Services& Platform() { return services_; }
+  // The launcher's own words in the run's language.
+  const OwnWords& Words() const { return services_.words; }
 
   // What the process returns: 0 after a normal run; for an unattended
   // launch, what became of it (the program's own code once it was waited for).
