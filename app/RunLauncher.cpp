@@ -58,7 +58,7 @@ int RunLauncher(HINSTANCE instance) {
                      paths::FolderPart(operations.ModulePath()) + menu::ConfigurationName(args.Argument(1)),
                      windowsLanguage);
   LanguageProfileReader profile{decoding, choice.language};
-  std::optional<OwnWords> translated;
+  std::unique_ptr<OwnWords> translated;
   if (choice.words != OwnWords::French().Language()) translated = LoadBuiltInWords(instance, IDR_WORDS, choice.words);
   const OwnWords& words = translated ? *translated : OwnWords::French();
   const LogPlace place = LogPlaceFor(switches, operations.ModulePath(), operations);

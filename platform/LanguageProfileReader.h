@@ -18,7 +18,9 @@ public:
   void EndReading(const std::wstring& path) override { inner_.EndReading(path); }
 
 private:
-  VariantValue Read(const std::wstring& path, const std::wstring& section, const std::wstring& key);
+  // The index of the first of the variants present; the last (the plain
+  // key) when none of the others is.
+  int Present(const std::wstring& path, const std::wstring& section, const KeyVariants& variants);
 
   IProfileReader& inner_;
   const RunLanguage language_;

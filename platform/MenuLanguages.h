@@ -6,5 +6,5 @@
 
 #include "platform/ProfileDecoder.h"
 
-// Each tag once, as first written, sorted without regard to case.
+// Each tag once, in the usual case ("de-CH"), sorted.
 std::vector<std::wstring> MenuLanguages(const ProfileText& profile);

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,8 +26,10 @@ inline constexpr std::size_t kWordCount = 0
 
 class OwnWords {
 public:
+  using Texts = std::array<std::string_view, kWordCount>;
+
   // Today's French, as every menu without languages shows it.
-  static const OwnWords& French();
+  static const OwnWords& French() { return kFrench; }
 
   // Latin-1 text.
   std::string_view Pattern(Word word) const { return texts_[static_cast<std::size_t>(word)]; }
@@ -37,22 +39,27 @@ public:
   }
   std::wstring operator[](Word word) const { return Fill(word, {}); }
   // The language the table is in ("fr", "en", "de"...).
-  const std::string& Language() const { return language_; }
+  std::string_view Language() const { return language_; }
 
   // The table of `language` in packed words (assets/words.z): nothing when
   // the stream holds no such language or is damaged.
-  static std::optional<OwnWords> Unpack(std::string_view packed, std::string_view language);
+  static std::unique_ptr<OwnWords> Unpack(std::string_view packed, std::string_view language);
 
-  OwnWords(const OwnWords& other) { *this = other; }
-  OwnWords& operator=(const OwnWords& other);
+  OwnWords(const OwnWords&) = delete;
+  OwnWords& operator=(const OwnWords&) = delete;
 
 private:
-  OwnWords() = default;
-  std::string language_;
-  // The texts, each ending in a NUL; texts_ points into it.
-  std::string storage_;
-  std::array<std::string_view, kWordCount> texts_{};
-  void Index();
+  constexpr OwnWords(std::string_view language, const Texts& texts) : language_(language), texts_(texts) {}
+  // A constant, made before main without code: a static in a function would
+  // bring the runtime's thread-safe guards (and the posix thread library)
+  // into launcher.exe.
+  static const OwnWords kFrench;
+
+  std::string_view language_;
+  Texts texts_;
+  // The unpacked texts, each ending in a NUL, which texts_ points into;
+  // none for French, whose texts are the program's own.
+  std::unique_ptr<const std::string> storage_;
 };
 
 // The languages the launcher speaks besides French, which are packed in

@@ -216,7 +216,7 @@ ProfileText ProfileText::Parse(std::wstring_view text) {
     // The first of duplicate keys counts.
     const wchar_t quote = value.size() != written.size() ? written.front() : L'\0';
     const auto [where, added] =
-        current->values.emplace(FoldedName(key), StoredValue{std::wstring(value.substr(0, kValueLength)), number, quote, std::wstring(key)});
+        current->values.emplace(FoldedName(key), StoredValue{std::wstring(value.substr(0, kValueLength)), number, quote});
     if (!added) profile.duplicates_.push_back(Duplicate{current->name, std::wstring(key), where->second.line, number});
   }
   return profile;
@@ -248,10 +248,17 @@ std::vector<std::wstring> ProfileText::Sections() const {
   return names;
 }
 
-std::vector<std::wstring> ProfileText::Keys(std::wstring_view section) const {
+bool ProfileText::AnyKey(bool (*test)(std::wstring_view folded)) const {
+  for (const Section& section : sections_)
+    for (const auto& value : section.values)
+      if (test(value.first)) return true;
+  return false;
+}
+
+std::vector<std::wstring> ProfileText::FoldedKeys(std::wstring_view section) const {
   std::vector<std::wstring> names;
   const auto found = index_.find(FoldedName(TrimBlanks(section)));
   if (found == index_.end()) return names;
-  for (const auto& [folded, stored] : sections_[found->second].values) names.push_back(stored.name);
+  for (const auto& value : sections_[found->second].values) names.push_back(value.first);
   return names;
 }

@@ -51,8 +51,11 @@ public:
   }
   // Section names in file order, each once (first spelling).
   std::vector<std::wstring> Sections() const;
-  // The key names of a section as first written, in no particular order.
-  std::vector<std::wstring> Keys(std::wstring_view section) const;
+  // Whether any key of any section has a name (upper-cased as names are
+  // compared: a..z and the Latin-1 letters) that passes `test`.
+  bool AnyKey(bool (*test)(std::wstring_view folded)) const;
+  // A section's key names, upper-cased so, in no particular order.
+  std::vector<std::wstring> FoldedKeys(std::wstring_view section) const;
 
   // A section or a key that is never read, because an earlier one of the same
   // name counts; lines from 1 (CR LF, CR and LF each end one line).
@@ -69,7 +72,6 @@ private:
     std::wstring text;
     int line = 0;
     wchar_t quote = L'\0';  // the quote of the pair around it, which is dropped; 0 for none
-    std::wstring name;      // the key as first written
   };
   struct Section {
     std::wstring name;

@@ -11,32 +11,36 @@ constexpr std::size_t kLongestTag = 35;
 
 }  // namespace
 
-const RunLanguage& RunLanguage::None() {
-  static const RunLanguage none;
-  return none;
-}
+namespace {
+
+// Not a static in a function: its guard would bring the thread library in.
+const RunLanguage kNoLanguage;
+
+}  // namespace
+
+const RunLanguage& RunLanguage::None() { return kNoLanguage; }
 
 std::wstring RunLanguage::Primary() const { return tag.substr(0, tag.find(L'-')); }
 
 std::optional<std::wstring> LanguageTag(std::wstring_view written) {
-  const std::wstring trimmed = text::Trim(written);
-  if (trimmed.empty() || trimmed.size() > kLongestTag) return std::nullopt;
-  std::wstring tag;
-  std::size_t letters = 0;
-  bool inPrimary = true;
-  for (const wchar_t c : trimmed) {
-    if (c == L'-' || c == L'_') {
-      if (tag.empty() || tag.back() == L'-') return std::nullopt;
-      inPrimary = false;
-      tag += L'-';
-    } else if (IsLetter(c) || (IsDigit(c) && !inPrimary)) {
-      if (inPrimary) ++letters;
-      tag += c;
-    } else {
-      return std::nullopt;
+  std::wstring tag = text::Trim(written);
+  if (tag.empty() || tag.size() > kLongestTag) return std::nullopt;
+  // Each part in turn: its start and length; the first is the language.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= tag.size(); ++i) {
+    if (i < tag.size() && tag[i] != L'-' && tag[i] != L'_') {
+      if (!IsLetter(tag[i]) && (start == 0 || !IsDigit(tag[i]))) return std::nullopt;
+      continue;
     }
+    const std::size_t length = i - start;
+    if (start == 0 ? length < 2 || length > 3 : length == 0) return std::nullopt;
+    for (std::size_t j = start; j < i; ++j) {
+      const bool capital = start > 0 && (length == 2 || (length == 4 && j == start));
+      if (IsLetter(tag[j])) tag[j] = static_cast<wchar_t>(capital ? tag[j] & ~0x20 : tag[j] | 0x20);
+    }
+    if (i < tag.size()) tag[i] = L'-';
+    start = i + 1;
   }
-  if (letters < 2 || letters > 3 || tag.back() == L'-') return std::nullopt;
   return tag;
 }
 
@@ -73,11 +77,16 @@ std::optional<std::wstring> VariantTagOf(std::wstring_view keyName) {
   return LanguageTag(keyName.substr(dot + 1));
 }
 
-std::string OwnWordsLanguage(const RunLanguage& language, bool menuHasVariants, bool langueSet) {
-  std::string primary;
-  for (const wchar_t c : language.Primary()) primary += static_cast<char>(c >= L'A' && c <= L'Z' ? c + 32 : c);
-  if (primary.empty() || primary == "fr" || !(menuHasVariants || langueSet)) return "fr";
-  for (const std::string_view translated : kTranslatedLanguages)
-    if (primary == translated) return primary;
-  return "en";
+bool IsVariantKey(std::wstring_view keyName) { return VariantTagOf(keyName).has_value(); }
+
+std::string_view OwnWordsLanguage(const RunLanguage& language, bool menuHasVariants, bool langueSet) {
+  const std::wstring primary = language.Primary();  // in small letters
+  const std::string_view french = OwnWords::French().Language();
+  if (primary.empty() || !(menuHasVariants || langueSet)) return french;
+  for (const std::string_view known : {french, kTranslatedLanguages[0], kTranslatedLanguages[1], kTranslatedLanguages[2],
+                                        kTranslatedLanguages[3], kTranslatedLanguages[4], kTranslatedLanguages[5]})
+    if (primary.size() == known.size() && primary[0] == static_cast<wchar_t>(known[0]) &&
+        primary[1] == static_cast<wchar_t>(known[1]))
+      return known;
+  return kTranslatedLanguages[0];  // English for any other language
 }

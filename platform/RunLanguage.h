@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ struct RunLanguage {
 
 // A language tag as the launcher takes it: letters, digits and hyphens (an
 // underscore becomes one), starting with two or three letters, at most 35
-// characters; nothing for anything else.
+// characters; nothing for anything else. Written in the usual case: the
+// language in small letters, a two-letter region in capitals ("de-CH").
 std::optional<std::wstring> LanguageTag(std::wstring_view written);
 
 // `switchTag`: the /lang= value, when given; `langue`: the menu's Langue
@@ -47,27 +49,13 @@ struct KeyVariants {
 };
 KeyVariants VariantsOf(std::wstring_view key, const RunLanguage& language);
 
-// The value of the first of those names that is present, with that name;
-// `read(name)` gives a key's value, or nothing when the key is absent. The
-// launcher and launcher-check both read a menu through this.
-struct VariantValue {
-  std::wstring key;                   // the name read (the plain key when none is present)
-  std::optional<std::wstring> value;  // nothing when no name is present
-};
-template <class Read>
-VariantValue ReadVariant(std::wstring_view key, const RunLanguage& language, Read&& read) {
-  const KeyVariants variants = VariantsOf(key, language);
-  for (int i = 0; i < variants.count; ++i)
-    if (std::optional<std::wstring> value = read(variants.names[i])) return {variants.names[i], std::move(value)};
-  return {std::wstring(key), std::nullopt};
-}
-
 // For a key name as written in a menu, "Titre.de-CH": its language tag when
 // it is a variant of a text key, else nothing.
 std::optional<std::wstring> VariantTagOf(std::wstring_view keyName);
+bool IsVariantKey(std::wstring_view keyName);
 
 // The language of the launcher's own words: French unless the run's
 // language is another and the menu asks for languages (it has a variant, or
 // Langue is set); then that language when it is one of the translated ones,
 // else English.
-std::string OwnWordsLanguage(const RunLanguage& language, bool menuHasVariants, bool langueSet);
+std::string_view OwnWordsLanguage(const RunLanguage& language, bool menuHasVariants, bool langueSet);

@@ -1,7 +1,6 @@
 #include "ui/LanguageChoice.h"
 
 #include "menu/MenuKeys.h"
-#include "platform/MenuLanguages.h"
 #include "platform/ProfileDecoder.h"
 #include "platform/Text.h"
 
@@ -13,7 +12,7 @@ bool HasVariants(IFileBytes& files, const std::wstring& configuration) {
   const std::optional<std::string> bytes = files.ReadAll(configuration);
   if (!bytes) return false;
   const ProfileText profile = ProfileText::Parse(DecodeProfileBytes(*bytes, DetectProfileEncoding(*bytes)));
-  return !MenuLanguages(profile).empty();
+  return profile.AnyKey(&IsVariantKey);
 }
 
 }  // namespace

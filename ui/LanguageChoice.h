@@ -20,7 +20,7 @@ std::optional<std::wstring> TakeLanguageSwitch(CommandLine& args);
 struct LanguageChoice {
   RunLanguage language;
   // "fr" (today's words), or one of kTranslatedLanguages.
-  std::string words;
+  std::string_view words;
 };
 
 // `configuration`: the start menu's path. Windows is asked only when

@@ -7,10 +7,10 @@ std::wstring Win32UserLanguage::LocaleName() {
   return name;
 }
 
-std::optional<OwnWords> LoadBuiltInWords(HINSTANCE instance, int id, std::string_view language) {
+std::unique_ptr<OwnWords> LoadBuiltInWords(HINSTANCE instance, int id, std::string_view language) {
   HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), RT_RCDATA);
   HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
   const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) return std::nullopt;
+  if (!data) return nullptr;
   return OwnWords::Unpack(std::string_view(static_cast<const char*>(data), SizeofResource(instance, found)), language);
 }

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "platform/OwnWords.h"
@@ -19,4 +19,4 @@ public:
 
 // The words of `language` from the RCDATA resource `id` (assets/words.z);
 // nothing when the resource is missing or does not hold that language.
-std::optional<OwnWords> LoadBuiltInWords(HINSTANCE instance, int id, std::string_view language);
+std::unique_ptr<OwnWords> LoadBuiltInWords(HINSTANCE instance, int id, std::string_view language);
