@@ -8,13 +8,16 @@
 #include "check/CommandCheck.h"
 #include "check/DriveLetterCheck.h"
 #include "check/EncodingCheck.h"
+#include "check/LanguageCheck.h"
 #include "check/Quoted.h"
 #include "check/SignatureCheck.h"
 #include "check/SkinCheck.h"
 #include "menu/MenuKeys.h"
 #include "menu/Suite.h"
 #include "platform/IntegerReader.h"
+#include "platform/MenuLanguages.h"
 #include "platform/OwnWords.h"
+#include "platform/RunLanguage.h"
 #include "platform/Text.h"
 
 namespace {
@@ -288,8 +291,15 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     return report;
   }
 
-  const ProfileText profile = ProfileText::Parse(DecodeProfileBytes(*bytes, report.encoding));
-  CheckDuplicates(profile, report);
+  const ProfileText written = ProfileText::Parse(DecodeProfileBytes(*bytes, report.encoding));
+  CheckDuplicates(written, report);
+  // Read as the launcher reads it in the run's language: /lang=, else the
+  // starting menu's Langue (a menu opened from a row keeps the start's).
+  const std::wstring langue = role == MenuRole::Start ? written.Value(menu::kApplication, menu::kLanguage).value_or(L"") : L"";
+  const RunLanguage language = ChooseRunLanguage(options.language, langue, L"");
+  report.language = language.tag;
+  report.languages = MenuLanguages(written);
+  const ProfileText profile = written.ShownIn(language);
   report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(menu::kDefaultTitle);
   CheckCount(profile, report);
   EstimatedTextMeasure estimate;
@@ -308,6 +318,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     for (std::int32_t n = 1; n <= listed; ++n)
       report.entries.push_back(CheckEntry(probe, paths, options, profile, n, present.count(n) != 0, *report.count));
   }
+  CheckLanguages(probe, paths, options, written, report);
   CheckCaptions(measure, report);
   return report;
 }

@@ -8,9 +8,9 @@ constexpr wchar_t kAbsent[] = L"\x01";
 }  // namespace
 
 int LanguageProfileReader::Present(const std::wstring& path, const std::wstring& section, const KeyVariants& variants) {
-  for (int i = 0; i + 1 < variants.count; ++i)
-    if (inner_.ReadString(path, section, variants.names[i], kAbsent) != kAbsent) return i;
-  return variants.count - 1;  // the plain key
+  return FirstPresent(variants, [&](const std::wstring& name) {
+    return inner_.ReadString(path, section, name, kAbsent) != kAbsent;
+  });
 }
 
 std::wstring LanguageProfileReader::ReadString(const std::wstring& path, const std::wstring& section,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/RunLanguage.h"
 #include "platform/Text.h"
 
 namespace {
@@ -261,4 +262,17 @@ std::vector<std::wstring> ProfileText::FoldedKeys(std::wstring_view section) con
   if (found == index_.end()) return names;
   for (const auto& value : sections_[found->second].values) names.push_back(value.first);
   return names;
+}
+
+ProfileText ProfileText::ShownIn(const RunLanguage& language) const {
+  ProfileText shown = *this;
+  for (Section& section : shown.sections_)
+    for (const wchar_t* key : kTextKeys) {
+      const KeyVariants variants = VariantsOf(key, language);
+      const int read = FirstPresent(variants, [&](const std::wstring& name) {
+        return section.values.count(FoldedName(name)) != 0;
+      });
+      if (read != variants.count - 1) section.values[FoldedName(key)] = section.values[FoldedName(variants.names[read])];
+    }
+  return shown;
 }

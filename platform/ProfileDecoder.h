@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct RunLanguage;
+
 enum class ProfileEncoding {
   Utf16Bom,  // UTF-16 LE (or BE) with a byte-order mark
   Utf8Bom,   // UTF-8 with a byte-order mark
@@ -49,6 +51,10 @@ public:
     const StoredValue* stored = Find(section, key);
     return stored ? stored->quote : L'\0';
   }
+  // The profile as a run in `language` reads it: each text key of each
+  // section holds the value of the variant read (RunLanguage.h).
+  ProfileText ShownIn(const RunLanguage& language) const;
+
   // Section names in file order, each once (first spelling).
   std::vector<std::wstring> Sections() const;
   // Whether any key of any section has a name (upper-cased as names are

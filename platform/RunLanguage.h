@@ -49,6 +49,16 @@ struct KeyVariants {
 };
 KeyVariants VariantsOf(std::wstring_view key, const RunLanguage& language);
 
+// The index in `variants` of the name a menu is read under: the first that
+// `present(name)` finds, else the last (the plain key). The launcher's reader
+// and launcher-check both go through this.
+template <class Present>
+int FirstPresent(const KeyVariants& variants, Present&& present) {
+  for (int i = 0; i + 1 < variants.count; ++i)
+    if (present(variants.names[i])) return i;
+  return variants.count - 1;
+}
+
 // For a key name as written in a menu, "Titre.de-CH": its language tag when
 // it is a variant of a text key, else nothing.
 std::optional<std::wstring> VariantTagOf(std::wstring_view keyName);
