@@ -182,7 +182,7 @@ struct CheckOptions {
   // --lang: the language the menus are reported in, as the launcher's
   // /lang= gives it; without it the starting menu's Langue, else none (the
   // plain keys, as on a machine in a language the menu has no variant for).
-  std::optional<std::wstring> language;
+  std::optional<std::wstring> language = std::nullopt;
 };
 
 // Entries past this are not listed (a count near 2^31 is a typing slip).
