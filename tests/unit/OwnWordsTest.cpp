@@ -104,8 +104,9 @@ TEST(OwnWords, EveryLanguageHasEveryWordWithTheFrenchPlaceholders) {
       EXPECT_EQ(Placeholders(text), Placeholders(OwnWords::French().Pattern(word))) << tag << " " << kNames[i];
       // What launcher.exe carries is what words.txt says.
       const auto written = source.texts.at(tag).find(kNames[i]);
-      if (written != source.texts.at(tag).end())
+      if (written != source.texts.at(tag).end()) {
         EXPECT_EQ(text, written->second) << tag << " " << kNames[i] << ": run tools/make_assets.py words";
+      }
     }
   }
   EXPECT_EQ(source.order.size(), kTranslatedLanguages.size()) << "words.txt has a language the launcher does not list";

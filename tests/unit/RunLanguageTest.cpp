@@ -142,10 +142,11 @@ TEST(RunLanguage, LanguageTagsAreTakenOnlyInTheirForm) {
   };
   for (const auto& [written, expected] : cases) {
     const std::optional<std::wstring> tag = LanguageTag(written);
-    if (expected)
+    if (expected) {
       EXPECT_EQ(tag, std::wstring(expected)) << ::testing::PrintToString(std::wstring(written));
-    else
+    } else {
       EXPECT_FALSE(tag) << ::testing::PrintToString(std::wstring(written));
+    }
   }
 }
 
