@@ -9,6 +9,7 @@
 #include "platform/DecodingProfileReader.h"
 #include "platform/LanguageProfileReader.h"
 #include "platform/Paths.h"
+#include "platform/ReadingOrder.h"
 #include "platform/win32/Win32Language.h"
 #include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32Operations.h"
@@ -69,6 +70,7 @@ int RunLauncher(HINSTANCE instance) {
   LoggedMessages messages(switches.quiet ? nullptr : &boxes, log, words);
   Win32Application application;
   Win32WaitCursor waitCursor;
+  Win32DisplaySettings display;
   Services services{.profile = profile,
                     .files = operations,
                     .environment = operations,
@@ -82,9 +84,14 @@ int RunLauncher(HINSTANCE instance) {
                     .processes = operations,
                     .clock = operations,
                     .log = log,
+                    .display = display,
                     .words = words,
                     .language = choice.language};
   TfMain form(services, args);
+  // The menu's language decides its reading order: right to left for a
+  // language written so (platform/ReadingOrder.h), before the creation
+  // sequence and the window; only for a menu that asks for languages.
+  form.SetRightToLeft(choice.menuAsks && IsRightToLeft(choice.language.tag));
 
   std::unique_ptr<MainWindow> window;
   try {

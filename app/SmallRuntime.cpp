@@ -45,4 +45,34 @@ void __throw_overflow_error(const char*) { throw RuntimeFault(); }
 void __throw_underflow_error(const char*) { throw RuntimeFault(); }
 }  // namespace std
 
+// The library's exception allocator keeps an emergency pool (and its lock
+// and their error classes, 2.4 KB) for throwing when memory runs out; the
+// launcher throws only its few failures, and without memory it cannot show
+// them anyway. The header before each thrown object is the C++ ABI's
+// __cxa_refcounted_exception (a reference count, then __cxa_exception with
+// its 16-byte aligned _Unwind_Exception): 96 bytes on i686, 80 for a
+// dependent exception, which has no reference count in front. The library
+// zeroes the header; calloc zeroes it too.
+#if defined(__i386__) && defined(_WIN32)
+namespace {
+constexpr std::size_t kExceptionHeader = 96;
+constexpr std::size_t kDependentException = 80;
+}  // namespace
+
+extern "C" {
+void* __cxa_allocate_exception(std::size_t thrownSize) noexcept {
+  void* block = std::calloc(1, thrownSize + kExceptionHeader);
+  if (!block) std::terminate();
+  return static_cast<char*>(block) + kExceptionHeader;
+}
+void __cxa_free_exception(void* thrown) noexcept { std::free(static_cast<char*>(thrown) - kExceptionHeader); }
+void* __cxa_allocate_dependent_exception() noexcept {
+  void* block = std::calloc(1, kDependentException);
+  if (!block) std::terminate();
+  return block;
+}
+void __cxa_free_dependent_exception(void* dependent) noexcept { std::free(dependent); }
+}
+#endif
+
 #endif

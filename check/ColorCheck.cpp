@@ -5,6 +5,7 @@
 #include "check/Quoted.h"
 #include "menu/MenuKeys.h"
 #include "menu/MenuLayout.h"
+#include "platform/Contrast.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "menu/MenuKeys.h"
 #include "menu/MenuLayout.h"
 #include "platform/BmpInfo.h"
+#include "platform/Contrast.h"
 
 namespace {
 

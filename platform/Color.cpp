@@ -1,8 +1,5 @@
 #include "platform/Color.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
@@ -44,13 +41,6 @@ std::optional<Color> ReadHex(std::wstring_view s) {
   return Color{parts[0], parts[1], parts[2]};
 }
 
-double Linear(std::uint8_t channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(Color c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
-
 }  // namespace
 
 std::optional<Color> ReadColor(std::wstring_view text) {
@@ -64,9 +54,4 @@ std::optional<Color> ReadColor(std::wstring_view text) {
   const auto b = Component(text.substr(second + 1));
   if (!r || !g || !b) return std::nullopt;
   return Color{*r, *g, *b};
-}
-
-double ContrastRatio(Color a, Color b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

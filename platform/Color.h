@@ -22,8 +22,3 @@ inline constexpr Color Red{255, 0, 0};
 // "R,G,B" in decimal, each 0 to 255 (blanks around the numbers allowed), or
 // "#RRGGBB" in hexadecimal, either case. Nothing for anything else.
 std::optional<Color> ReadColor(std::wstring_view text);
-
-// The contrast ratio of two colours, 1 (the same) to 21 (black on white), by
-// their relative luminance (the sRGB rule of the web's accessibility
-// guidelines, which call 3:1 the least for large text).
-double ContrastRatio(Color a, Color b);

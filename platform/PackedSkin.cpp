@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kMagic = "SKZ2";
+constexpr std::string_view kMagic = "SKZ3";
 constexpr std::size_t kHeaderSize = 12;
 
 // The rows of the picture and which of them repeat the one before.
@@ -59,13 +60,22 @@ int TakeOutput(void* to, unsigned char* data, unsigned length) {
   return 0;
 }
 
-// The Adler-32 of the stored rows, in order: what the stream held.
-uLong StoredChecksum(const Rows& rows) {
-  uLong sum = adler32(0, nullptr, 0);
-  for (std::size_t row = 0; row < rows.Count(); ++row)
-    if (!rows.Repeats(row))
-      sum = adler32(sum, rows.pixels.data() + row * rows.stride, static_cast<uInt>(rows.stride));
-  return sum;
+// The Adler-32 of the stored rows, in order: what the stream's trailer
+// holds. Summed here rather than by zlib's adler32, whose unrolled loops
+// cost launcher.exe 2 KB for one pass at start-up. The sums are reduced
+// every 5552 bytes, the most that cannot overflow 32 bits.
+std::uint32_t StoredChecksum(const Rows& rows) {
+  constexpr std::uint32_t kBase = 65521;
+  std::uint32_t a = 1, b = 0, pending = 0;
+  for (std::size_t row = 0; row < rows.Count(); ++row) {
+    if (rows.Repeats(row)) continue;
+    for (const std::uint8_t byte : rows.pixels.subspan(row * rows.stride, rows.stride)) {
+      a += byte;
+      b += a;
+      if (++pending == 5552) a %= kBase, b %= kBase, pending = 0;
+    }
+  }
+  return (b % kBase) << 16 | (a % kBase);
 }
 
 // Decodes the zlib stream into the stored rows, which it must fill exactly,
@@ -84,9 +94,19 @@ bool Inflate(std::string_view stream, const Rows& rows) {
   const unsigned char* trailer = z.next_in;
   inflateBackEnd(&z);
   if (result != Z_STREAM_END || out.offset != 0 || out.NextStored() || left < 4) return false;
-  const uLong expected = static_cast<uLong>(trailer[0]) << 24 | static_cast<uLong>(trailer[1]) << 16 |
-                         static_cast<uLong>(trailer[2]) << 8 | trailer[3];
+  const std::uint32_t expected = static_cast<std::uint32_t>(trailer[0]) << 24 |
+                                static_cast<std::uint32_t>(trailer[1]) << 16 |
+                                static_cast<std::uint32_t>(trailer[2]) << 8 | trailer[3];
   return StoredChecksum(rows) == expected;
+}
+
+// Of the left, upper and upper-left bytes, the one nearest to
+// left + above - corner (ties to the left, then the upper).
+int PaethPrediction(int left, int above, int corner) {
+  const int guess = left + above - corner;
+  const int toLeft = std::abs(guess - left), toAbove = std::abs(guess - above), toCorner = std::abs(guess - corner);
+  if (toLeft <= toAbove && toLeft <= toCorner) return left;
+  return toAbove <= toCorner ? above : corner;
 }
 
 std::int64_t Le32(std::string_view b, std::size_t at) {
@@ -116,22 +136,18 @@ bool UnpackSkin(std::string_view packed, std::span<std::uint8_t> pixels) {
   if (rows.Repeats(0)) return false;  // the first row has none before it
   if (!Inflate(packed.substr(kHeaderSize + mapSize), rows)) return false;
   // A repeated row is a copy of the one before; a stored one was kept as its
-  // difference from it. The stride is a multiple of 4: the bytes are added
-  // four at a time, each with its own carry (the low 7 bits summed, the top
-  // bit put back by xor).
-  for (std::size_t row = 1; row < height; ++row) {
+  // difference from the Paeth prediction (PNG's, three bytes to a pixel).
+  for (std::size_t row = 0; row < height; ++row) {
     std::uint8_t* at = pixels.data() + row * stride;
-    const std::uint8_t* before = at - stride;
+    const std::uint8_t* before = row > 0 ? at - stride : nullptr;
     if (rows.Repeats(row)) {
       std::memcpy(at, before, stride);
       continue;
     }
-    for (std::size_t i = 0; i < stride; i += 4) {
-      std::uint32_t mine, above;
-      std::memcpy(&mine, at + i, 4);
-      std::memcpy(&above, before + i, 4);
-      const std::uint32_t sum = ((mine & 0x7F7F7F7Fu) + (above & 0x7F7F7F7Fu)) ^ ((mine ^ above) & 0x80808080u);
-      std::memcpy(at + i, &sum, 4);
+    for (std::size_t i = 0; i < stride; ++i) {
+      const int left = i >= 3 ? at[i - 3] : 0, above = before ? before[i] : 0;
+      const int corner = before && i >= 3 ? before[i - 3] : 0;
+      at[i] = static_cast<std::uint8_t>(at[i] + PaethPrediction(left, above, corner));
     }
   }
   return true;

@@ -1,10 +1,11 @@
 // The built-in artwork as launcher.exe carries it, packed by
-// tools/make_assets.py: "SKZ2", width and height (32-bit little-endian), a
+// tools/make_assets.py: "SKZ3", width and height (32-bit little-endian), a
 // map of the rows that repeat the row before them (one bit per row of the
 // 24-bit pixel rows in BMP order, bottom-up, each padded to 4 bytes; bit
 // y % 8 of byte y / 8), then a zlib stream of the other rows, each byte
-// stored minus the byte at the same place in the row before it (the first
-// row as it is). Repeated rows are copied, not inflated.
+// stored minus its Paeth prediction from the byte three before it (the
+// pixel to its left), the byte above it and the one above that pixel (PNG's
+// filter; zero where there is none). Repeated rows are copied, not inflated.
 #pragma once
 
 #include <cstddef>

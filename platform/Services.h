@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Color.h"
 #include "platform/OwnWords.h"
 #include "platform/RunLanguage.h"
 #include "platform/Text.h"
@@ -235,6 +236,27 @@ public:
   virtual std::wstring LocaleName() = 0;
 };
 
+// The colours Windows gives windows, their text and selections: what a
+// high-contrast theme sets (GetSysColor).
+struct SystemColors {
+  Color window;         // COLOR_WINDOW
+  Color windowText;     // COLOR_WINDOWTEXT
+  Color highlight;      // COLOR_HIGHLIGHT
+  Color highlightText;  // COLOR_HIGHLIGHTTEXT
+  Color grayText;       // COLOR_GRAYTEXT
+  friend bool operator==(const SystemColors&, const SystemColors&) = default;
+};
+
+// Windows' display settings that decide the menu's colours; asked at
+// start-up and again whenever Windows says its settings or theme changed.
+class IDisplaySettings {
+public:
+  virtual ~IDisplaySettings() = default;
+  // SPI_GETHIGHCONTRAST says HCF_HIGHCONTRASTON.
+  virtual bool HighContrast() = 0;
+  virtual SystemColors Colors() = 0;
+};
+
 // Everything the logic may ask of the system, handed around as one bundle.
 struct Services {
   IProfileReader& profile;
@@ -250,6 +272,7 @@ struct Services {
   IProcesses& processes;
   IClock& clock;
   IEventLog& log;
+  IDisplaySettings& display;
   // The launcher's own words in the run's language.
   const OwnWords& words = OwnWords::French();
   // The run's language as chosen at start-up (the menu's keys are read in

@@ -257,7 +257,7 @@ class Theme:
 
 # The built-in artwork: a navy band and the panel blue the controls expect.
 BUILT_IN = Theme(
-    band_left=hex_colour(0x0A1F4D), band_right=hex_colour(0x1F6FB5), band_rings=hex_colour(0x9CCBF2),
+    band_left=hex_colour(0x0A1F4D), band_right=hex_colour(0x1F6FB5),
     band_lip=hex_colour(0x6FB6EC), band_shadow=hex_colour(0x050E24), word_top=(255, 255, 255),
     word_bottom=hex_colour(0xCFE6FA), word_shadow=hex_colour(0x040C22), tagline=hex_colour(0x9ECDF2),
     bezel_hi=hex_colour(0x3A6FB8), bezel_lo=hex_colour(0x0B1E45), bezel_lip=hex_colour(0x8FC4F0),
@@ -267,7 +267,7 @@ BUILT_IN = Theme(
 # The example skin "sombre": an espresso band with a copper wordmark over a
 # copper panel, dark enough for white and light enough for the rows' blue.
 SOMBRE = Theme(
-    band_left=hex_colour(0x1B120E), band_right=hex_colour(0x4A2C1C), band_rings=hex_colour(0xE0A86A),
+    band_left=hex_colour(0x1B120E), band_right=hex_colour(0x4A2C1C),
     band_lip=hex_colour(0xC9854A), band_shadow=hex_colour(0x0C0604), word_top=hex_colour(0xFFE2B8),
     word_bottom=hex_colour(0xE39A55), word_shadow=hex_colour(0x090403), tagline=hex_colour(0xD9A06A),
     bezel_hi=hex_colour(0x9A5B32), bezel_lo=hex_colour(0x2A160C), bezel_lip=hex_colour(0xF0C08A),
@@ -282,11 +282,6 @@ def band_colour(x, y, theme):
     # Gloss: a soft lighter sheet over the upper part.
     gloss = 0.16 * (1.0 - smooth(y / 70.0))
     col = mix(col, (255, 255, 255), gloss)
-    # Faint rings around the emblem, as if it radiated.
-    d = math.hypot(x - DISC_C[0], y - DISC_C[1])
-    ring = (d - DISC_R) % 22.0
-    fade = clamp(1.0 - (d - DISC_R) / 380.0)
-    col = mix(col, theme.band_rings, 0.07 * fade * coverage(abs(ring - 11.0) - 0.8))
     # Inner lip along the band's outline.
     e = -sd_round_rect(x, y, BAND, BAND_RADIUS)
     col = mix(col, theme.band_lip, 0.55 * coverage(abs(e - 2.0) - 0.6))
@@ -415,16 +410,35 @@ def bmp_bytes(rows):
     return header + info + bytes(pixels)
 
 
-# The packed skin the launcher embeds: "SKZ2", width and height (32-bit
+# The packed skin the launcher embeds: "SKZ3", width and height (32-bit
 # little-endian), a map of the rows that repeat the row before them (one bit
 # per row of the BMP's bottom-up pixel array, rows padded to 4 bytes; bit
 # y % 8 of byte y // 8), then a zlib stream of the other rows, each byte
-# minus the byte at the same place in the row before it (the first row as it
-# is). The panel's rows repeat one another: the launcher copies those
-# instead of inflating them, which unpacks the artwork about three times
-# faster; the subtraction turns the rest of the plain areas into runs of
-# zeros, which deflate packs to almost nothing.
-PACKED_MAGIC = b"SKZ2"
+# minus its Paeth prediction (PNG's filter: of the byte three before it, the
+# byte above and the one above that, the nearest to left + above - corner;
+# zero where there is none). The panel's rows repeat one another: the
+# launcher copies those instead of inflating them, which unpacks the artwork
+# about three times faster; the prediction turns the plain areas and the
+# smooth gradients into runs of small numbers, which deflate packs well.
+PACKED_MAGIC = b"SKZ3"
+
+
+def paeth(left, above, corner):
+    guess = left + above - corner
+    to_left, to_above, to_corner = abs(guess - left), abs(guess - above), abs(guess - corner)
+    if to_left <= to_above and to_left <= to_corner:
+        return left
+    return above if to_above <= to_corner else corner
+
+
+def paeth_residuals(row, before):
+    out = bytearray(len(row))
+    for i, value in enumerate(row):
+        left = row[i - 3] if i >= 3 else 0
+        above = before[i] if before else 0
+        corner = before[i - 3] if before and i >= 3 else 0
+        out[i] = (value - paeth(left, above, corner)) & 255
+    return bytes(out)
 
 
 def packed_skin(bmp):
@@ -433,12 +447,12 @@ def packed_skin(bmp):
     stride = (w * 3 + 3) & ~3
     rows = [bmp[offset + y * stride:offset + (y + 1) * stride] for y in range(h)]
     repeats = bytearray((h + 7) // 8)
-    stored = bytearray(rows[0])
+    stored = bytearray(paeth_residuals(rows[0], None))
     for y in range(1, h):
         if rows[y] == rows[y - 1]:
             repeats[y // 8] |= 1 << (y % 8)
         else:
-            stored += bytes((a - b) & 255 for a, b in zip(rows[y], rows[y - 1]))
+            stored += paeth_residuals(rows[y], rows[y - 1])
     return PACKED_MAGIC + struct.pack("<II", w, h) + bytes(repeats) + deflated(bytes(stored))
 
 

@@ -44,7 +44,7 @@ export WINEDEBUG=-all
 WINEPREFIX=$prefix wineserver -p </dev/null >/dev/null 2>&1
 WINEPREFIX=$prefix wine cmd /c exit </dev/null >/dev/null 2>&1
 run_layer wine build/win32 $strict -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DLAUNCHER_WINEPREFIX="$prefix" "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$prefix;WINEDEBUG=-all;wine" \
+  -DLAUNCHER_WINEPREFIX="$prefix" "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$prefix;WINEDEBUG=-all;bash;$root/tools/wine-test.sh" \
   -DLAUNCHER_NATIVE_CHECK="$root/build/native/launcher-check"
 WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true
 

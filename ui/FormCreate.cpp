@@ -18,7 +18,8 @@ void TfMain::FormCreate() {
   if (services_.files.FileExists(path)) {
     const ProfileFile ini(services_.profile, path);
     ReadMenu(ini);
-    UseColors(ReadPalette(ini));
+    configuredPalette_ = ReadPalette(ini);
+    UseColors(ChosenPalette());
   } else {
     exitCode_ = LauncherCode(ExitCode::ConfigurationMissing);
     if (unattended) services_.log.Write(services_.words.Pattern(Word::LogConfigurationMissing), {path});
@@ -52,10 +53,22 @@ void TfMain::ReadMenu(const ProfileFile& ini) {
     for (int m = kRowCount; m >= count + 1; --m) HideRow(m);
 }
 
-// The title and the rows at rest take the configured colours; with none
+// The title and the rows take the colours of their looks; with none
 // configured nothing changes (a property set to its value asks for nothing).
 void TfMain::UseColors(const Palette& palette) {
   palette_ = palette;
   lTitre.SetFontColor(palette_.title);
-  for (const auto& row : lProg) row->SetFontColor(palette_.row);
+  for (const auto& row : lProg) {
+    if (Highlighted(*row))
+      row->SetFontColor(palette_.hot);
+    else
+      RestRow(*row);
+  }
 }
+
+Palette TfMain::ChosenPalette() const {
+  IDisplaySettings& display = services_.display;
+  return display.HighContrast() ? HighContrastPalette(display.Colors()) : configuredPalette_;
+}
+
+void TfMain::SystemLooksChanged() { UseColors(ChosenPalette()); }

@@ -33,6 +33,7 @@ LanguageChoice ChooseLanguage(const std::optional<std::wstring>& languageSwitch,
   const bool forced = (languageSwitch && LanguageTag(*languageSwitch)) || LanguageTag(langue);
   LanguageChoice choice;
   choice.language = ChooseRunLanguage(languageSwitch, langue, forced ? std::wstring() : windows.LocaleName());
-  choice.words = OwnWordsLanguage(choice.language, HasVariants(files, configuration), LanguageTag(langue).has_value());
+  choice.menuAsks = LanguageTag(langue).has_value() || HasVariants(files, configuration);
+  choice.words = OwnWordsLanguage(choice.language, choice.menuAsks, choice.menuAsks);
   return choice;
 }

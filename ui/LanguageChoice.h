@@ -21,6 +21,10 @@ struct LanguageChoice {
   RunLanguage language;
   // "fr" (today's words), or one of kTranslatedLanguages.
   std::string_view words;
+  // The start menu asks for languages: it has a variant, or sets Langue.
+  // Only then do the launcher's words, and its reading order, follow the
+  // language: today's menus look and speak as they always did.
+  bool menuAsks = false;
 };
 
 // `configuration`: the start menu's path. Windows is asked only when

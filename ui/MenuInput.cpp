@@ -9,9 +9,11 @@ namespace {
 
 // The key as the hot item's state machine reads it; nothing for a key that
 // goes on to Windows. Alt and a key is Windows' (Alt+F4, Alt+Space), except
-// Alt+Left, which goes back as in a browser.
-std::optional<MenuKey> MenuKeyOf(InputKey key, bool shift, bool alt) {
-  if (alt) return key == InputKey::Left ? std::optional(MenuKey::Back) : std::nullopt;
+// Alt+Left, which goes back as in a browser: Alt+Right when the menu reads
+// right to left, where going back points right.
+std::optional<MenuKey> MenuKeyOf(InputKey key, bool shift, bool alt, bool rightToLeft) {
+  const InputKey backward = rightToLeft ? InputKey::Right : InputKey::Left;
+  if (alt) return key == backward ? std::optional(MenuKey::Back) : std::nullopt;
   switch (key) {
     case InputKey::Tab: return shift ? MenuKey::ShiftTab : MenuKey::Tab;
     case InputKey::Down: return MenuKey::Down;
@@ -23,6 +25,7 @@ std::optional<MenuKey> MenuKeyOf(InputKey key, bool shift, bool alt) {
     case InputKey::Escape: return MenuKey::Escape;
     case InputKey::Backspace: return MenuKey::Back;
     case InputKey::Left:
+    case InputKey::Right:
     case InputKey::Other: return std::nullopt;
   }
   return std::nullopt;
@@ -83,8 +86,18 @@ InputOutcome MenuInput::Handle(const InputEvent& e) {
         out.cursor = label && label->HandCursor() ? PointerShape::Hand : PointerShape::Arrow;
       break;
     }
+    case Kind::LooksChanged:
+      Call({Handler::SystemLooksChanged}, [&] { form_.SystemLooksChanged(); }, out);
+      // The focus rectangle may show or hide now.
+      Repaint(focus_.KeyboardItem(), out);
+      break;
   }
   return out;
+}
+
+MenuItem MenuInput::FocusRectangle() const {
+  if (!hasKeyboard_) return MenuItem{};
+  return form_.Colors().contrast ? focus_.KeyboardItem() : focus_.FocusRectangleItem();
 }
 
 // --- the pointer
@@ -165,7 +178,7 @@ void MenuInput::CaptureLost(InputOutcome& out) {
 // --- the keys
 
 void MenuInput::KeyDown(const InputEvent& e, InputOutcome& out) {
-  const std::optional<MenuKey> key = MenuKeyOf(e.key, e.shift, e.alt);
+  const std::optional<MenuKey> key = MenuKeyOf(e.key, e.shift, e.alt, form_.RightToLeft());
   if (!key) {
     out.handled = false;
     return;

@@ -1,9 +1,10 @@
 // The menu's one input model: every input the window receives (the pointer,
 // its button, the keys, the keyboard focus, the timers, a screen reader's
-// default action, Windows' UI state) comes in as a plain event, and one
-// outcome goes back: the handlers of the form called for it, in their order,
-// what to repaint, the capture to take or release, the tip to arm or show,
-// the UI state to tell Windows, what screen readers must hear, the cursor.
+// default action, Windows' UI state and its settings) comes in as a plain
+// event, and one outcome goes back: the handlers of the form called for it,
+// in their order, what to repaint, the capture to take or release, the tip
+// to arm or show, the UI state to tell Windows, what screen readers must
+// hear, the cursor.
 // The order of the handlers is written here, once; the window translates
 // messages into events and carries the outcomes out.
 //
@@ -29,7 +30,7 @@
 
 // The keys the menu answers, as the window reads them; every other key is
 // Other and goes on to Windows.
-enum class InputKey : unsigned char { Tab, Down, Up, Home, End, Enter, Space, Escape, Backspace, Left, Other };
+enum class InputKey : unsigned char { Tab, Down, Up, Home, End, Enter, Space, Escape, Backspace, Left, Right, Other };
 
 enum class InputTimer : unsigned char { RunProgram, Tip };
 
@@ -49,6 +50,7 @@ struct InputEvent {
     DefaultAction,  // item: a screen reader's default action, now due
     UiState,        // hidden: Windows' focus rectangles hidden, or shown
     CursorWanted,   // x, y: Windows asks which pointer to show there
+    LooksChanged,   // Windows' settings or theme changed (high contrast, its colours)
   };
   Kind kind = Kind::PointerMoved;
   int x = 0, y = 0;  // client pixels at the window's resolution
@@ -105,6 +107,7 @@ enum class Handler : unsigned char {
   ToolButtonClick,
   tmrRunProgramTimer,
   AskStopAfterCurrent,  // Escape while a program is waited for
+  SystemLooksChanged,
 };
 
 struct HandlerCall {
@@ -200,8 +203,8 @@ public:
   // The tool button drawn pressed (held by the pointer, which is over it), or -1.
   int PressedButton() const { return pressedOver_ ? pressedButton_ : -1; }
   // The item drawn with a focus rectangle: the keyboard's, while the window
-  // has the keyboard and focus rectangles show.
-  MenuItem FocusRectangle() const { return hasKeyboard_ ? focus_.FocusRectangleItem() : MenuItem{}; }
+  // has the keyboard and focus rectangles show (always, under high contrast).
+  MenuItem FocusRectangle() const;
   bool HasKeyboard() const { return hasKeyboard_; }
 
 private:

@@ -34,3 +34,5 @@ void TfMain::RestRow(Label& row) {
 bool TfMain::Launched(const Label& row) const {
   return uMain::LaunchedList && uMain::LaunchedList->Contains(text::Decimal(row.EntryNumber()));
 }
+
+bool TfMain::Highlighted(const Label& row) { return row.Font().sizePt == menu::kHotRowSizePt; }

@@ -44,4 +44,15 @@ struct Point {
 // (the header and the tool bar) stays on the screen.
 Point CentredIn(const Rect& area, int width, int height);
 
+// Under high contrast the panel the controls stand on is painted from its
+// own top edge: the row after the nearest row above `controlsTop` that
+// `onlyKey(y)` says is see-through all across (the gap under the artwork's
+// header), within `reach` rows; else from `controlsTop` itself.
+template <class OnlyKey>
+int PanelTop(int controlsTop, int reach, OnlyKey&& onlyKey) {
+  for (int y = controlsTop - 1; y >= 0 && y >= controlsTop - reach; --y)
+    if (onlyKey(y)) return y + 1;
+  return controlsTop;
+}
+
 }  // namespace layout

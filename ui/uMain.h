@@ -87,8 +87,22 @@ public:
   // The 0-based index of a row in lProg, or -1 (the title).
   int RowIndex(const Label& label) const;
 
-  // The text colours in use: built in, or the configuration's.
+  // The colours in use: built in, the configuration's, or under high
+  // contrast the system's.
   const Palette& Colors() const { return palette_; }
+  // Windows' high contrast or its colours changed: the title and the rows
+  // take the colours chosen now, each keeping its look (highlighted, at
+  // rest, launched).
+  void SystemLooksChanged();
+  // Whether the row has the highlighted look (the pointer's or the
+  // keyboard's row, the entry under way).
+  static bool Highlighted(const Label& row);
+
+  // The menu's language is written right to left: captions, title and tips
+  // read right to left (still centred), and the keys that go left and right
+  // are mirrored. Set before the creation sequence; left to right unless set.
+  bool RightToLeft() const { return rightToLeft_; }
+  void SetRightToLeft(bool rightToLeft) { rightToLeft_ = rightToLeft; }
 
   // Rows.
   void SetupRow(int n, int count, const std::wstring& caption, const std::wstring& tip);
@@ -148,6 +162,8 @@ public:
 private:
   std::wstring ConfigurationPath() const;
   void UseColors(const Palette& palette);
+  // The system's colours under high contrast, else the configuration's.
+  Palette ChosenPalette() const;
   // The creation sequence's reading of a menu file: title, entries, rows.
   void ReadMenu(const ProfileFile& ini);
   // Rows `filled` + 1 to 10 back to their design-time values.
@@ -181,6 +197,8 @@ private:
   const std::wstring configurationName_;
   std::vector<Control*> children_;
   Palette palette_;
+  Palette configuredPalette_;  // the configuration's, for when high contrast ends
+  bool rightToLeft_ = false;
   MenuStack openedFrom_;
   // The launched marks of the menus not shown, by file (paths::FileKey).
   struct MenuMarks {

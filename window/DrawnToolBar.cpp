@@ -3,6 +3,7 @@
 #include "assets/resource.h"
 #include "menu/MenuLayout.h"
 #include "ui/WindowLayout.h"
+#include "window/ContrastDrawing.h"
 #include "window/SkinBitmap.h"
 
 namespace {
@@ -52,12 +53,26 @@ RECT DrawnToolBar::ButtonRect(std::size_t index) const {
   return ToRECT(layout::ScaleRect(model_.ButtonBounds(index), dpi_));
 }
 
-void DrawnToolBar::DrawGlyph(HDC dc, const KeyedStrip& strip, std::size_t index, int shift) const {
-  // Each glyph scaled on its own, by whole pixels: no colour is blended.
+// Each glyph scaled on its own, by whole pixels: no colour is blended.
+RECT DrawnToolBar::GlyphRect(std::size_t index, int shift) const {
   const RECT button = ButtonRect(index);
   const int size = layout::Scale(kGlyphSize, dpi_);
   const int x = button.left + (button.right - button.left - size) / 2 + shift;
   const int y = button.top + layout::Scale(kGlyphTop, dpi_) + shift;
+  return RECT{x, y, x + size, y + size};
+}
+
+// The glyph's ink (what its resting strip does not key out) in one colour.
+void DrawnToolBar::DrawGlyphIn(HDC dc, Color ink, std::size_t index, int shift) const {
+  const int from = model_.buttons[index].glyph * kGlyphSize;
+  MemoryDc mask(dc);
+  SelectedObject maskSelected(mask.get(), normal_.mask.get());
+  PaintThroughMask(dc, GlyphRect(index, shift), mask.get(), RECT{from, 0, from + kGlyphSize, kGlyphSize}, ink);
+}
+
+void DrawnToolBar::DrawGlyph(HDC dc, const KeyedStrip& strip, std::size_t index, int shift) const {
+  const RECT to = GlyphRect(index, shift);
+  const int x = to.left, y = to.top, size = to.right - to.left;
   const int from = model_.buttons[index].glyph * kGlyphSize;
   MemoryDc image(dc), mask(dc);
   SelectedObject imageSelected(image.get(), strip.image.get());
@@ -72,13 +87,25 @@ void DrawnToolBar::DrawGlyph(HDC dc, const KeyedStrip& strip, std::size_t index,
   SetTextColor(dc, text);
 }
 
-void DrawnToolBar::Draw(HDC dc, const Looks& looks) const {
+void DrawnToolBar::Draw(HDC dc, const Looks& looks, const ContrastLooks* contrast) const {
   if (!model_.Visible()) return;
   SetStretchBltMode(dc, COLORONCOLOR);
   for (std::size_t i = 0; i < model_.buttons.size(); ++i) {
     const int index = static_cast<int>(i);
-    const bool lit = (index == looks.hot || index == looks.pressed) && hot_;
-    if (lit || normal_) DrawGlyph(dc, lit ? hot_ : normal_, i, index == looks.pressed ? 1 : 0);
+    const int shift = index == looks.pressed ? 1 : 0;
+    if (contrast) {
+      const bool hot = index == looks.hot || index == looks.pressed;
+      if (hot) {
+        RECT square = ButtonRect(i);
+        InflateRect(&square, -1, -1);
+        const OwnedBrush highlight(CreateSolidBrush(ToColorRef(contrast->hotBackground)));
+        FillRect(dc, &square, highlight.get());
+      }
+      if (normal_) DrawGlyphIn(dc, hot ? contrast->hotGlyphs : contrast->glyphs, i, shift);
+    } else {
+      const bool lit = (index == looks.hot || index == looks.pressed) && hot_;
+      if (lit || normal_) DrawGlyph(dc, lit ? hot_ : normal_, i, shift);
+    }
     if (index == looks.focused) {
       RECT focus = ButtonRect(i);
       InflateRect(&focus, -1, -1);

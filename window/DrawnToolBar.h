@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "ui/Controls.h"
+#include "ui/Palette.h"
 #include "window/Gdi.h"
 
 class DrawnToolBar {
@@ -25,8 +26,9 @@ public:
   // The bar's rectangle in client pixels, for the paint pass.
   RECT Area() const;
   // Over the bar's background, which the caller has painted (the skin's
-  // pixels at the bar's place).
-  void Draw(HDC dc, const Looks& looks) const;
+  // pixels at the bar's place). Under high contrast (`contrast`) each glyph
+  // is drawn in one system colour, the hot one on the highlight's square.
+  void Draw(HDC dc, const Looks& looks, const ContrastLooks* contrast = nullptr) const;
   // The 0-based button under the client point, or -1.
   int ButtonAt(int x, int y) const;
   RECT ButtonRect(std::size_t index) const;
@@ -41,6 +43,8 @@ public:
 
 private:
   void DrawGlyph(HDC dc, const KeyedStrip& strip, std::size_t index, int shift) const;
+  void DrawGlyphIn(HDC dc, Color ink, std::size_t index, int shift) const;
+  RECT GlyphRect(std::size_t index, int shift) const;
 
   const ToolBar& model_;
   int dpi_;

@@ -10,16 +10,18 @@
 #include "ui/WindowLayout.h"
 #include "window/AccessibilityLibraries.h"
 #include "window/AccessibleClient.h"
+#include "window/ContrastDrawing.h"
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"TfMain";
+// How far above the title and the tool bar the panel's top edge is looked
+// for (96-dpi pixels): the built-in artwork's lies 6 pixels above.
+constexpr int kPanelEdgeReach = 16;
 constexpr DWORD kStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
 // Layered for the colour key; an application window so that it has a
 // task-bar button although it is a pop-up.
 constexpr DWORD kExStyle = WS_EX_LAYERED | WS_EX_APPWINDOW;
-
-COLORREF ToColorRef(Color color) { return RGB(color.r, color.g, color.b); }
 
 int SystemDpi() {
   ScreenDc screen;
@@ -82,6 +84,10 @@ const MainWindow::Route MainWindow::kRoutes[] = {
     {kActivateItem, &MainWindow::OnActivateItem},
     {WM_TIMER, &MainWindow::OnTimer},
     {WM_SYSCOMMAND, &MainWindow::OnSysCommand},
+    {WM_SETTINGCHANGE, &MainWindow::OnLooksChanged},
+    {WM_THEMECHANGED, &MainWindow::OnLooksChanged},
+    {WM_SYSCOLORCHANGE, &MainWindow::OnLooksChanged},
+    {WM_PRINTCLIENT, &MainWindow::OnPrintClient},
     {WM_CLOSE, &MainWindow::OnClose},
     {WM_DESTROY, &MainWindow::OnDestroy},
     {WM_NCDESTROY, &MainWindow::OnNcDestroy},
@@ -224,6 +230,38 @@ void MainWindow::PaintArea(HDC target, const RECT& area) {
 
 LRESULT MainWindow::OnEraseBackground(WPARAM, LPARAM) { return 1; }
 
+// The client as it shows, into another device context (PrintWindow, a
+// magnifier's or a task-bar preview's copy).
+LRESULT MainWindow::OnPrintClient(WPARAM wParam, LPARAM) {
+  RECT client{};
+  GetClientRect(window_, &client);
+  Draw(reinterpret_cast<HDC>(wParam), client);
+  return 0;
+}
+
+// High contrast switched, or its colours: the form takes the colours chosen
+// now, and the whole menu is drawn again in them.
+LRESULT MainWindow::OnLooksChanged(WPARAM, LPARAM) {
+  Feed(InputEvent::Of(InputEvent::Kind::LooksChanged));
+  contrastSkin_.reset();
+  InvalidateRect(window_, nullptr, FALSE);
+  return 0;
+}
+
+// The skin as it shows now: under high contrast with its panel in the
+// system's window colour, made when first drawn.
+HBITMAP MainWindow::ShownSkin() {
+  const std::optional<ContrastLooks>& contrast = form_.Colors().contrast;
+  if (!contrast) return skin_.get();
+  if (!contrastSkin_ || contrastPanel_ != contrast->panel) {
+    const Rect at = layout::ScaleRect(form_.ImStartup.Bounds(), dpi_);
+    const int top = layout::Scale(std::min(form_.ToolBar1.Bounds().top, form_.lTitre.Bounds().top), dpi_) - at.top;
+    contrastSkin_ = PaintPanel(skin_.get(), top, layout::Scale(kPanelEdgeReach, dpi_), contrast->panel);
+    contrastPanel_ = contrast->panel;
+  }
+  return contrastSkin_ ? contrastSkin_.get() : skin_.get();
+}
+
 void MainWindow::Draw(HDC dc, const RECT& area) {
   const bool skinShown = form_.ImStartup.Visible() && skin_;
   const Rect at = layout::ScaleRect(form_.ImStartup.Bounds(), dpi_);
@@ -242,20 +280,21 @@ void MainWindow::Draw(HDC dc, const RECT& area) {
   const RECT bar = drawnBar_.Area();
   RECT common;
   if (!IntersectRect(&common, &bar, &area)) return;
+  const std::optional<ContrastLooks>& contrast = form_.Colors().contrast;
   if (skinShown) {
     DrawSkin(dc, bar);
   } else {
-    const OwnedBrush panel(CreateSolidBrush(ToColorRef(form_.ToolBar1.Background())));
+    const OwnedBrush panel(CreateSolidBrush(ToColorRef(contrast ? contrast->panel : form_.ToolBar1.Background())));
     FillRect(dc, &bar, panel.get());
   }
-  drawnBar_.Draw(dc, BarLooks());
+  drawnBar_.Draw(dc, BarLooks(), contrast ? &*contrast : nullptr);
 }
 
 // The skin's pixels over `where` (client pixels, within the picture).
 void MainWindow::DrawSkin(HDC dc, const RECT& where) {
   const Rect at = layout::ScaleRect(form_.ImStartup.Bounds(), dpi_);
   MemoryDc source(dc);
-  SelectedObject selected(source.get(), skin_.get());
+  SelectedObject selected(source.get(), ShownSkin());
   BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, source.get(),
          where.left - at.left, where.top - at.top, SRCCOPY);
 }
@@ -273,17 +312,35 @@ void MainWindow::DrawLabel(HDC dc, const Label& label) {
   RECT box{r.left, r.top, r.left + r.width, r.top + r.height};
   HFONT font = fonts_.Get(label.Font(), dpi_);
   SelectedObject selected(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+  const std::optional<ContrastLooks>& contrast = form_.Colors().contrast;
+  const int row = form_.RowIndex(label);
+  if (contrast && row >= 0 && TfMain::Highlighted(label)) {
+    const OwnedBrush bar(CreateSolidBrush(ToColorRef(contrast->hotBackground)));
+    FillRect(dc, &box, bar.get());
+  }
   SetTextColor(dc, ToColorRef(label.Font().color));
   // Clipped to the label; "&" underlines the next letter, "&&" draws one.
   const int length = static_cast<int>(label.Caption().size());
-  DrawTextW(dc, label.Caption().c_str(), length, &box, DT_CENTER | DT_TOP | DT_SINGLELINE);
-  if (input_.FocusRectangle() != MenuItem::Row(form_.RowIndex(label))) return;
-  // The keyboard's row: a focus rectangle around its caption, inside the row.
+  const UINT order = form_.RightToLeft() ? DT_RTLREADING : 0;
+  DrawTextW(dc, label.Caption().c_str(), length, &box, DT_CENTER | DT_TOP | DT_SINGLELINE | order);
+  const bool marked = contrast && row >= 0 && form_.Launched(label);
+  if (!marked && input_.FocusRectangle() != MenuItem::Row(row)) return;
   RECT text = box;
-  DrawTextW(dc, label.Caption().c_str(), length, &text, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextW(dc, label.Caption().c_str(), length, &text, DT_CALCRECT | DT_SINGLELINE | order);
   const int width = text.right - text.left;
-  RECT focus{box.left + (box.right - box.left - width) / 2 - 2, box.top, 0, text.bottom + 1};
-  focus.right = focus.left + width + 4;
+  const int left = box.left + (box.right - box.left - width) / 2;
+  // A launched row under high contrast: a check mark where its caption
+  // starts reading, the height of its letters' body.
+  if (marked) {
+    const int side = (text.bottom - text.top) * 2 / 3, gap = side / 3;
+    const int markLeft = form_.RightToLeft() ? left + width + gap : left - gap - side;
+    const int markTop = box.top + (text.bottom - text.top - side) / 2;
+    DrawCheckMark(dc, RECT{markLeft, markTop, markLeft + side, markTop + side}, label.Font().color,
+                  std::max(1, side / 6));
+  }
+  if (input_.FocusRectangle() != MenuItem::Row(row)) return;
+  // The keyboard's row: a focus rectangle around its caption, inside the row.
+  RECT focus{left - 2, box.top, left + width + 2, text.bottom + 1};
   if (IntersectRect(&focus, &focus, &box)) DrawFocusRect(dc, &focus);
 }
 

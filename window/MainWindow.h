@@ -74,6 +74,8 @@ private:
   // MainWindow.cpp: painting, the controls' changes, timer, system menu, closing.
   LRESULT OnPaint(WPARAM, LPARAM);
   LRESULT OnEraseBackground(WPARAM, LPARAM);
+  LRESULT OnPrintClient(WPARAM, LPARAM);
+  LRESULT OnLooksChanged(WPARAM, LPARAM);
   LRESULT OnTimer(WPARAM, LPARAM);
   LRESULT OnSysCommand(WPARAM, LPARAM);
   LRESULT OnClose(WPARAM, LPARAM);
@@ -103,6 +105,7 @@ private:
   void Draw(HDC dc, const RECT& area);
   void DrawLabel(HDC dc, const Label& label);
   void DrawSkin(HDC dc, const RECT& where);
+  HBITMAP ShownSkin();
   DrawnToolBar::Looks BarLooks() const;
   void InvalidateControl(const Control& control);
   void InvalidateControlsArea();
@@ -128,6 +131,9 @@ private:
   ControlsContext& controls_;
   int dpi_;
   OwnedBitmap skin_;
+  // Under high contrast: the skin with its panel painted, and that colour.
+  OwnedBitmap contrastSkin_;
+  Color contrastPanel_;
   OwnedBrush lime_;
   FontCache fonts_;
   MenuInput input_;

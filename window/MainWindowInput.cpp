@@ -22,6 +22,7 @@ InputKey KeyOf(WPARAM key) {
     case VK_ESCAPE: return InputKey::Escape;
     case VK_BACK: return InputKey::Backspace;
     case VK_LEFT: return InputKey::Left;
+    case VK_RIGHT: return InputKey::Right;
     default: return InputKey::Other;
   }
 }
@@ -71,7 +72,7 @@ void MainWindow::ShowFirstTip() {
   const ControlsContext::Scope styled = controls_.Activate();
   commonControls_ = std::make_unique<CommonControls>();
   if (!commonControls_->Loaded()) return;
-  tips_ = std::make_unique<Tips>(instance_, window_);
+  tips_ = std::make_unique<Tips>(instance_, window_, form_.RightToLeft());
   for (const auto& row : form_.lProg) SyncTip(*row);
   SyncButtonTips();
   tips_->ShowNow();

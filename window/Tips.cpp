@@ -12,7 +12,8 @@ constexpr int kMostButtons = 8;
 
 }  // namespace
 
-Tips::Tips(HINSTANCE instance, HWND owner) : owner_(owner) {
+Tips::Tips(HINSTANCE instance, HWND owner, bool rightToLeft)
+    : owner_(owner), readingOrder_(rightToLeft ? TTF_RTLREADING : 0) {
   // TTS_NOPREFIX: a tip shows its "&" as typed; only captions use the prefix.
   tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, nullptr);
@@ -26,7 +27,7 @@ void Tips::Set(UINT_PTR id, const RECT* area, const std::wstring& text) {
   tool.uId = id;
   SendMessageW(tips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   if (!area || text.empty()) return;
-  tool.uFlags = TTF_SUBCLASS;
+  tool.uFlags = TTF_SUBCLASS | readingOrder_;
   tool.rect = *area;
   tool.lpszText = const_cast<wchar_t*>(text.c_str());  // copied by the control
   SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -9,8 +9,9 @@
 
 class Tips {
 public:
-  // The control, owned by `owner` (and destroyed with it).
-  Tips(HINSTANCE instance, HWND owner);
+  // The control, owned by `owner` (and destroyed with it); its tips read
+  // right to left when `rightToLeft`.
+  Tips(HINSTANCE instance, HWND owner, bool rightToLeft);
   Tips(const Tips&) = delete;
   Tips& operator=(const Tips&) = delete;
 
@@ -29,5 +30,6 @@ private:
   void Set(UINT_PTR id, const RECT* area, const std::wstring& text);
 
   HWND owner_;
+  UINT readingOrder_;  // TTF_RTLREADING or nothing
   HWND tips_ = nullptr;  // owned by `owner_`
 };

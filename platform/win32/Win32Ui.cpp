@@ -68,3 +68,24 @@ void Win32WaitCursor::SetWait(bool wait) {
   // Shown at once: the handler that asked may run long without a pointer move.
   SetCursor(LoadCursorW(nullptr, wait ? IDC_WAIT : IDC_ARROW));
 }
+
+bool Win32DisplaySettings::HighContrast() {
+  HIGHCONTRASTW contrast{};
+  contrast.cbSize = sizeof(contrast);
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
+         (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+namespace {
+
+Color SystemColor(int index) {
+  const COLORREF c = GetSysColor(index);
+  return Color{GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+}  // namespace
+
+SystemColors Win32DisplaySettings::Colors() {
+  return SystemColors{SystemColor(COLOR_WINDOW), SystemColor(COLOR_WINDOWTEXT), SystemColor(COLOR_HIGHLIGHT),
+                      SystemColor(COLOR_HIGHLIGHTTEXT), SystemColor(COLOR_GRAYTEXT)};
+}

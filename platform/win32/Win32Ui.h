@@ -51,3 +51,10 @@ public:
 private:
   bool wait_ = false;
 };
+
+// High contrast and the system colours, as Windows reports them now.
+class Win32DisplaySettings final : public IDisplaySettings {
+public:
+  bool HighContrast() override;
+  SystemColors Colors() override;
+};

@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FakePlatform p;
   TextProfile profile(L"[Application]\r\nNbProgs=1\r\n[Programme_1]\r\nAction=" + value + L"\r\n");
-  Services services{profile, p, p, p, p, p, p, p, p, p, p, p, p};
+  Services services{profile, p, p, p, p, p, p, p, p, p, p, p, p, p};
   p.existingFiles.insert(kIni);
   p.variables[L"TMP"] = L"C:\\Tmp";
   const std::wstring asRead = profile.ReadString(kIni, L"Programme_1", L"Action", L"");

@@ -26,7 +26,8 @@ class FakePlatform final : public IProfileReader,
                            public ITextCodec,
                            public IProcesses,
                            public IClock,
-                           public IEventLog {
+                           public IEventLog,
+                           public IDisplaySettings {
 public:
   // --- what the test sets up
   // Profile values by "path|SECTION|KEY" (section and key upper-cased a..z).
@@ -104,6 +105,9 @@ public:
   std::vector<std::wstring> failures;   // ShowFailure
   std::vector<std::wstring> questions;  // Ask
   std::vector<std::wstring> logLines;   // IEventLog
+  // IDisplaySettings: Windows' high contrast, and the system colours.
+  bool highContrast = false;
+  SystemColors systemColors{{255, 255, 255}, {0, 0, 0}, {0, 120, 215}, {255, 255, 255}, {109, 109, 109}};
   std::map<std::wstring, std::wstring> appended;  // AppendText, by path: a new file begins with U+FEFF, the mark
   // Files deleted and written and commands run or opened, in the order they
   // were asked for: "delete PATH", "write PATH", "run COMMAND", "open FILE",
@@ -130,7 +134,8 @@ public:
                     .codec = *this,
                     .processes = *this,
                     .clock = *this,
-                    .log = *this};
+                    .log = *this,
+                    .display = *this};
 
   // --- the interfaces
   std::wstring ReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
@@ -248,6 +253,8 @@ public:
     logLines.push_back(text::Fill(pattern, parts));
   }
   bool Failed() const override { return logFailed; }
+  bool HighContrast() override { return highContrast; }
+  SystemColors Colors() override { return systemColors; }
   // Code page 437 for the characters the tests use; anything else has no form.
   std::optional<std::string> ToOem(const std::wstring& text) override {
     std::string out;

@@ -51,12 +51,13 @@ public:
 
   // One step:
   //   move:P down:P up:P dbl:P cursor:P  the pointer at P
-  //   key:K (Tab Down Up Home End Enter Space Esc Back Left F4, with "S-"
+  //   key:K (Tab Down Up Home End Enter Space Esc Back Left Right F4, with "S-"
   //   for Shift and "A-" for Alt), char:x, char:A-x
   //   focus, blur (the keyboard focus), lost (the capture), leave (the
   //   pointer left the window), tick (the tip's timer, the pointer at the
   //   last move) or tick:P, run (the unattended launch's timer), do:I (a
-  //   screen reader's default action), hide, show (Windows' focus cues)
+  //   screen reader's default action), hide, show (Windows' focus cues),
+  //   looks (Windows' settings changed)
   // where P is rowN, bg (the background), title, out (off the window), or a
   // tool button (Retour, Reduire, Fermer), and I is rowN or a tool button.
   // Returns the outcome; its record is added to `trace`.
@@ -88,7 +89,7 @@ public:
           {"focus", InputEvent::Of(Kind::FocusGained)},  {"blur", InputEvent::Of(Kind::FocusLost)},
           {"lost", InputEvent::Of(Kind::CaptureLost)},   {"leave", InputEvent::Of(Kind::PointerLeft)},
           {"run", InputEvent::TimerFired(InputTimer::RunProgram)}, {"hide", InputEvent::Ui(true)},
-          {"show", InputEvent::Ui(false)}};
+          {"show", InputEvent::Ui(false)},           {"looks", InputEvent::Of(Kind::LooksChanged)}};
       const auto found = plain.find(step);
       if (found == plain.end()) {
         ADD_FAILURE() << "unknown step " << step;
@@ -230,6 +231,7 @@ private:
       case Handler::ToolButtonClick: return "ToolButtonClick(" + button + ")";
       case Handler::tmrRunProgramTimer: return "tmrRunProgramTimer";
       case Handler::AskStopAfterCurrent: return "AskStopAfterCurrent";
+      case Handler::SystemLooksChanged: return "SystemLooksChanged";
     }
     return "?";
   }
@@ -273,7 +275,7 @@ private:
         {"Tab", InputKey::Tab},     {"Down", InputKey::Down},   {"Up", InputKey::Up},
         {"Home", InputKey::Home},   {"End", InputKey::End},     {"Enter", InputKey::Enter},
         {"Space", InputKey::Space}, {"Esc", InputKey::Escape},  {"Back", InputKey::Backspace},
-        {"Left", InputKey::Left},   {"F4", InputKey::Other}};
+        {"Left", InputKey::Left},   {"Right", InputKey::Right}, {"F4", InputKey::Other}};
     const auto found = keys.find(name);
     if (found == keys.end()) ADD_FAILURE() << "unknown key " << name;
     return InputEvent::KeyDown(found == keys.end() ? InputKey::Other : found->second, shift, alt);

@@ -4,6 +4,7 @@
 
 #include "tests/support/FakePlatform.h"
 #include "platform/Color.h"
+#include "platform/Contrast.h"
 #include "ui/uMain.h"
 
 namespace {

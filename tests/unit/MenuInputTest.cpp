@@ -206,4 +206,34 @@ TEST(InputEffects, TheFocusRectangleShowsOnlyWhileTheWindowHasTheKeyboard) {
   EXPECT_FALSE(menu.input.FocusRectangle());
 }
 
+// Alt and the arrow that points back goes back, as in a browser: left, or
+// right when the menu reads right to left. The plain arrows move nothing and
+// go on to Windows; Backspace goes back either way.
+TEST(InputKeys, GoingBackByTheArrowIsMirroredRightToLeft) {
+  struct BackKey {
+    bool rightToLeft;
+    const char* step;
+    bool goesBack;
+  };
+  const BackKey cases[] = {
+      {false, "key:A-Left", true}, {false, "key:A-Right", false}, {true, "key:A-Right", true},
+      {true, "key:A-Left", false}, {true, "key:Back", true},      {false, "key:Back", true},
+      {true, "key:Left", false},   {true, "key:Right", false},    {false, "key:Right", false},
+  };
+  for (const BackKey& c : cases) {
+    MenuDriver menu(kMenus);
+    menu.form.SetRightToLeft(c.rightToLeft);
+    menu.Run("focus key:End key:Enter");  // the menu of row 3: "Retour" is there
+    menu.activated.clear();
+    menu.trace.clear();
+    menu.Run(c.step);
+    const std::string order = c.rightToLeft ? "right to left, " : "left to right, ";
+    EXPECT_EQ(menu.activated, c.goesBack ? std::vector<std::string>{"Retour"} : std::vector<std::string>{})
+        << order << c.step;
+    if (!c.goesBack) {
+      EXPECT_EQ(menu.trace, std::vector<std::string>{"to Windows"}) << order << c.step;
+    }
+  }
+}
+
 }  // namespace

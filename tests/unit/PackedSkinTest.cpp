@@ -1,5 +1,6 @@
-// The packed artwork: the committed skin against its picture, the row
-// differences undone, repeated rows copied, and packs of every broken kind
+// The packed artwork: the committed skin against its picture (packed by
+// tools/make_assets.py, unpacked here: two makings of the prediction agree
+// over every byte), the predictions undone, repeated rows copied, and packs of every broken kind
 // refused.
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -50,7 +51,7 @@ std::string Le32(std::uint32_t value) {
 // The header and a map in which no row repeats the one before (or those of
 // `repeats`, one bit per row).
 std::string PackedHeader(std::uint32_t width, std::uint32_t height, unsigned repeats = 0) {
-  return "SKZ2" + Le32(width) + Le32(height) + std::string(1, static_cast<char>(repeats));
+  return "SKZ3" + Le32(width) + Le32(height) + std::string(1, static_cast<char>(repeats));
 }
 
 }  // namespace
@@ -76,11 +77,15 @@ TEST(PackedSkin, TheEmbeddedArtworkIsTheCommittedPicture) {
   }
 }
 
-TEST(PackedSkin, UndoesTheRowDifferences) {
-  // 2 x 2 pixels, 8-byte rows (2 bytes of padding); the second row is stored
-  // as its difference from the first, wrapping below zero.
-  const std::string first("\x01\x02\x03\x04\x05\x06\x00\x00", 8);
-  const std::string second = std::string("\x10\x10\x10\xff\x00\x01\x00\x00", 8);
+TEST(PackedSkin, UndoesThePredictions) {
+  // 2 x 2 pixels, 8-byte rows (2 bytes of padding). The first row has no row
+  // above: each byte is predicted by the one three before it (the same colour
+  // of the pixel to its left), the first three by zero. In the second row the
+  // first pixel is predicted by the one above; then left + above - corner
+  // lies nearest to the left (bytes 3..5, one wrapping below zero) and, in
+  // the padding, to the left and to the corner.
+  const std::string first("\x01\x02\x03\x04\x05\x06\xfb\xf9", 8);
+  const std::string second("\x10\x10\x10\xff\x00\x01\xf0\xf9", 8);
   const std::string packed = PackedHeader(2, 2) + StoredStream(first + second);
   const std::optional<SkinSize> size = ReadPackedSkinSize(packed);
   ASSERT_TRUE(size.has_value());
@@ -90,20 +95,21 @@ TEST(PackedSkin, UndoesTheRowDifferences) {
 
   std::vector<std::uint8_t> pixels(16);
   ASSERT_TRUE(UnpackSkin(packed, pixels));
-  const std::vector<std::uint8_t> expected = {1, 2, 3, 4, 5, 6, 0, 0, 0x11, 0x12, 0x13, 0x03, 0x05, 0x07, 0, 0};
+  const std::vector<std::uint8_t> expected = {1, 2, 3, 5, 7, 9, 0, 0, 17, 18, 19, 16, 18, 20, 0, 0};
   EXPECT_EQ(pixels, expected);
 }
 
 TEST(PackedSkin, CopiesTheRowsThatRepeat) {
   // 2 x 4 pixels: rows 1 and 3 repeat the row before them and are not in the
-  // stream; row 2 is stored as its difference from row 1, the copy.
-  const std::string first("\x01\x02\x03\x04\x05\x06\x00\x00", 8);
+  // stream; row 2 is predicted from row 1, the copy (nearest to the upper
+  // byte throughout).
+  const std::string first("\x01\x02\x03\x04\x05\x06\xfb\xf9", 8);
   const std::string third("\x01\x01\x01\x01\x01\x01\x00\x00", 8);
   const std::string packed = PackedHeader(2, 4, 0b1010) + StoredStream(first + third);
   std::vector<std::uint8_t> pixels(32);
   ASSERT_TRUE(UnpackSkin(packed, pixels));
-  const std::vector<std::uint8_t> expected = {1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0,
-                                              2, 3, 4, 5, 6, 7, 0, 0, 2, 3, 4, 5, 6, 7, 0, 0};
+  const std::vector<std::uint8_t> expected = {1, 2, 3, 5, 7, 9, 0, 0, 1, 2, 3, 5, 7, 9, 0, 0,
+                                              2, 3, 4, 6, 8, 10, 0, 0, 2, 3, 4, 6, 8, 10, 0, 0};
   EXPECT_EQ(pixels, expected);
 }
 
@@ -124,7 +130,8 @@ TEST(PackedSkin, RefusesBadPacks) {
       {"more rows than announced", PackedHeader(2, 1) + StoredStream(rows), 8},
       {"room that does not match the size", PackedHeader(2, 2) + StoredStream(rows), 20},
       {"damaged stream", PackedHeader(2, 2) + StoredStream(rows).substr(0, 20), 16},
-      {"no room for the map of repeated rows", "SKZ2" + Le32(2) + Le32(2), 16},
+      {"a checksum that does not match", PackedHeader(2, 2) + StoredStream(rows).substr(0, 26) + "\x01", 16},
+      {"no room for the map of repeated rows", "SKZ3" + Le32(2) + Le32(2), 16},
       {"the first row repeating one before it", PackedHeader(2, 2, 0b01) + StoredStream(rows.substr(8)), 16},
       {"a repeated row also in the stream", PackedHeader(2, 2, 0b10) + StoredStream(rows), 16},
       {"a row the stream lacks", PackedHeader(2, 3, 0b010) + StoredStream(rows.substr(8)), 24},

@@ -262,6 +262,7 @@ TEST(RunLanguage, TheStartMenuDecidesTheRunsLanguageAndWords) {
     const LanguageChoice choice = ChooseLanguage(c.languageSwitch, profile, bytes, kMenu, windows);
     EXPECT_EQ(choice.language.tag, c.tag) << c.name;
     EXPECT_EQ(choice.words, c.words) << c.name;
+    EXPECT_EQ(choice.menuAsks, c.menu != plain) << c.name;
     // Windows is asked only when nothing forces a language.
     EXPECT_EQ(windows.asked, choice.language.forced ? 0 : 1) << c.name;
   }

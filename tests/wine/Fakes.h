@@ -46,6 +46,15 @@ public:
   std::vector<bool> states;
 };
 
+// High contrast as the test says; the system colours as given.
+class GivenDisplaySettings final : public IDisplaySettings {
+public:
+  bool HighContrast() override { return highContrast; }
+  SystemColors Colors() override { return colors; }
+  bool highContrast = false;
+  SystemColors colors{{255, 255, 255}, {0, 0, 0}, {0, 120, 215}, {255, 255, 255}, {109, 109, 109}};
+};
+
 class FixedWow64 final : public IWow64Query {
 public:
   Wow64Answer QueryCurrentProcess() override {
@@ -91,7 +100,8 @@ public:
                  .codec = operations,
                  .processes = operations,
                  .clock = operations,
-                 .log = log} {}
+                 .log = log,
+                 .display = display} {}
   FormServices(const FormServices&) = delete;
   FormServices& operator=(const FormServices&) = delete;
 
@@ -101,5 +111,6 @@ public:
   RecordingWaitCursor waitCursor;
   FixedWow64 wow64;
   NoEventLog log;
+  GivenDisplaySettings display;
   Services services;
 };
