@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/RunLanguage.h"
 #include "platform/Text.h"
 
 namespace {
@@ -249,30 +248,4 @@ std::vector<std::wstring> ProfileText::Sections() const {
   return names;
 }
 
-bool ProfileText::AnyKey(bool (*test)(std::wstring_view folded)) const {
-  for (const Section& section : sections_)
-    for (const auto& value : section.values)
-      if (test(value.first)) return true;
-  return false;
-}
-
-std::vector<std::wstring> ProfileText::FoldedKeys(std::wstring_view section) const {
-  std::vector<std::wstring> names;
-  const auto found = index_.find(FoldedName(TrimBlanks(section)));
-  if (found == index_.end()) return names;
-  for (const auto& value : sections_[found->second].values) names.push_back(value.first);
-  return names;
-}
-
-ProfileText ProfileText::ShownIn(const RunLanguage& language) const {
-  ProfileText shown = *this;
-  for (Section& section : shown.sections_)
-    for (const wchar_t* key : kTextKeys) {
-      const KeyVariants variants = VariantsOf(key, language);
-      const int read = FirstPresent(variants, [&](const std::wstring& name) {
-        return section.values.count(FoldedName(name)) != 0;
-      });
-      if (read != variants.count - 1) section.values[FoldedName(key)] = section.values[FoldedName(variants.names[read])];
-    }
-  return shown;
-}
+std::wstring ProfileText::Folded(std::wstring_view name) { return FoldedName(TrimBlanks(name)); }

@@ -51,8 +51,10 @@ public:
     const StoredValue* stored = Find(section, key);
     return stored ? stored->quote : L'\0';
   }
-  // The profile as a run in `language` reads it: each text key of each
-  // section holds the value of the variant read (RunLanguage.h).
+  // For launcher-check, in a file of their own (ProfileInLanguage.cpp),
+  // which launcher.exe does not link. The profile as a run in `language`
+  // reads it: each text key of each section holds the value of the variant
+  // read (RunLanguage.h).
   ProfileText ShownIn(const RunLanguage& language) const;
 
   // Section names in file order, each once (first spelling).
@@ -85,6 +87,8 @@ private:
     std::unordered_map<std::wstring, StoredValue> values;  // by folded key
   };
   const StoredValue* Find(std::wstring_view section, std::wstring_view key) const;
+  // A name in the form the maps hold it: trimmed, letters folded.
+  static std::wstring Folded(std::wstring_view name);
   std::vector<Section> sections_;                        // in file order
   std::unordered_map<std::wstring, std::size_t> index_;  // folded name → section
   std::vector<Duplicate> duplicates_;                    // in file order

@@ -62,10 +62,9 @@ bool IsTextKey(std::wstring_view key) {
 KeyVariants VariantsOf(std::wstring_view key, const RunLanguage& language) {
   KeyVariants variants;
   if (!language.tag.empty() && IsTextKey(key)) {
-    const std::wstring dotted = std::wstring(key) + L'.';
-    variants.names[variants.count++] = dotted + language.tag;
+    variants.names[variants.count++] = text::Fill("%1.%2", {key, language.tag});
     const std::wstring primary = language.Primary();
-    if (primary != language.tag) variants.names[variants.count++] = dotted + primary;
+    if (primary != language.tag) variants.names[variants.count++] = text::Fill("%1.%2", {key, primary});
   }
   variants.names[variants.count++] = std::wstring(key);
   return variants;

@@ -1,5 +1,7 @@
 #include "ui/LanguageChoice.h"
 
+#include <algorithm>
+
 #include "menu/MenuKeys.h"
 #include "platform/ProfileDecoder.h"
 #include "platform/Text.h"
@@ -8,11 +10,21 @@ namespace {
 
 constexpr std::wstring_view kLanguagePrefix = L"/LANG=";
 
+// Whether a line of the file names a variant of a text key ("Titre.en=").
+// A line before the first section counts too: a menu that has one is meant
+// to have languages.
 bool HasVariants(IFileBytes& files, const std::wstring& configuration) {
   const std::optional<std::string> bytes = files.ReadAll(configuration);
   if (!bytes) return false;
-  const ProfileText profile = ProfileText::Parse(DecodeProfileBytes(*bytes, DetectProfileEncoding(*bytes)));
-  return profile.AnyKey(&IsVariantKey);
+  const std::wstring text = DecodeProfileBytes(*bytes, DetectProfileEncoding(*bytes));
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(L"\r\n", start), text.size());
+    const std::wstring_view line = std::wstring_view(text).substr(start, end - start);
+    const std::size_t equals = line.find(L'=');
+    if (equals != std::wstring_view::npos && IsVariantKey(text::Trim(line.substr(0, equals)))) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 }  // namespace
