@@ -5,11 +5,17 @@
 #include "assets/resource.h"
 #include "launch/LoggedMessages.h"
 #include "launch/RunLog.h"
+#include "menu/MenuKeys.h"
 #include "platform/DecodingProfileReader.h"
+#include "platform/LanguageProfileReader.h"
+#include "platform/Paths.h"
+#include "platform/ReadingOrder.h"
+#include "platform/win32/Win32Language.h"
 #include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32Operations.h"
 #include "platform/win32/Win32Ui.h"
 #include "ui/ExitCode.h"
+#include "ui/LanguageChoice.h"
 #include "ui/uMain.h"
 #include "window/MainWindow.h"
 #include "window/SkinBitmap.h"
@@ -30,26 +36,38 @@ void RunMessageLoop() {
 SkinBitmap LoadSkin(HINSTANCE instance, IFileBytes& files, const TfMain& form) {
   SkinBitmap skin = LoadSkinFile(files, form.SkinPath());
   if (!skin.bitmap) skin = LoadBuiltInSkin(instance);
-  if (!skin.bitmap) throw Failure(L"L'image de la fen\u00eatre est introuvable");
+  if (!skin.bitmap) throw Failure(form.Words()[Word::SkinMissing]);
   return skin;
 }
 
 }  // namespace
 
 int RunLauncher(HINSTANCE instance) {
-  const CommandLine args(GetCommandLineW());
+  CommandLine args(GetCommandLineW());
+  const std::optional<std::wstring> languageSwitch = TakeLanguageSwitch(args);
   const RunSwitches switches = ReadRunSwitches(args);
   Win32Operations operations;
   operations.SetQuiet(switches.quiet);
   // UTF-8 files are decoded by us; the others go to the system's reader.
   Win32FileBytes fileBytes;
-  DecodingProfileReader profile{fileBytes, operations};
+  DecodingProfileReader decoding{fileBytes, operations};
+  // The language is chosen once, from the start menu: every menu of the run
+  // is read in it.
+  Win32UserLanguage windowsLanguage;
+  const LanguageChoice choice =
+      ChooseLanguage(languageSwitch, decoding, fileBytes,
+                     paths::FolderPart(operations.ModulePath()) + menu::ConfigurationName(args.Argument(1)),
+                     windowsLanguage);
+  LanguageProfileReader profile{decoding, choice.language};
+  std::unique_ptr<OwnWords> translated;
+  if (choice.words != OwnWords::French().Language()) translated = LoadBuiltInWords(instance, IDR_WORDS, choice.words);
+  const OwnWords& words = translated ? *translated : OwnWords::French();
   const LogPlace place = LogPlaceFor(switches, operations.ModulePath(), operations);
   RunLog log(operations, operations, place.wanted, place.path);
   ControlsContext controls(instance, IDR_CONTROLS_MANIFEST);
-  Win32Messages boxes(controls, kApplicationTitle);
+  Win32Messages boxes(controls, kApplicationTitle, words);
   // Every message goes to the log too; with /quiet only there.
-  LoggedMessages messages(switches.quiet ? nullptr : &boxes, log);
+  LoggedMessages messages(switches.quiet ? nullptr : &boxes, log, words);
   Win32Application application;
   Win32WaitCursor waitCursor;
   Win32DisplaySettings display;
@@ -66,13 +84,14 @@ int RunLauncher(HINSTANCE instance) {
                     .processes = operations,
                     .clock = operations,
                     .log = log,
-                    .display = display};
+                    .display = display,
+                    .words = words,
+                    .language = choice.language};
   TfMain form(services, args);
   // The menu's language decides its reading order: right to left for a
   // language written so (platform/ReadingOrder.h), before the creation
-  // sequence and the window. Until the run chooses a language the menu
-  // reads left to right.
-  form.SetRightToLeft(false);
+  // sequence and the window; only for a menu that asks for languages.
+  form.SetRightToLeft(choice.menuAsks && IsRightToLeft(choice.language.tag));
 
   std::unique_ptr<MainWindow> window;
   try {

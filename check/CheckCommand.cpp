@@ -5,6 +5,7 @@
 #include "check/ImageCommand.h"
 #include "check/ReportJson.h"
 #include "check/ReportText.h"
+#include "platform/RunLanguage.h"
 #include "Version.h"
 
 namespace {
@@ -22,6 +23,8 @@ const wchar_t kUsage[] =
     L"  --strict             warnings count as errors\n"
     L"  --root D=FOLDER      drive D: of the machine that runs the menu is FOLDER here: paths on D:\n"
     L"                       are checked in FOLDER, and a menu under FOLDER sees its folder as D:\\...\n"
+    L"  --lang=TAG           the menu as the launcher shows it in that language (as its /lang=TAG);\n"
+    L"                       without it, in the menu's Langue, else with the plain keys\n"
     L"Exit status: 0 the menu passes, 1 an error (or, with --strict, a warning), 2 a usage error,\n"
     L"3 the image could not be written or differs from the folder.\n";
 
@@ -67,6 +70,13 @@ CheckOutput RunCheck(const std::vector<std::wstring>& args, IFileProbe& probe, w
       for (const DriveRoot& earlier : system.roots)
         if (earlier.letter == root->letter) return Usage(L"--root: drive " + std::wstring(1, root->letter) + L": is given twice");
       system.roots.push_back(*root);
+    } else if (!optionsOver && (arg == L"--lang" || arg.rfind(L"--lang=", 0) == 0)) {
+      const bool joined = arg != L"--lang";
+      if (!joined && i + 1 == args.size()) return Usage(L"--lang needs a language, as en or de-CH");
+      const std::wstring value = joined ? arg.substr(7) : args[++i];
+      const std::optional<std::wstring> tag = LanguageTag(value);
+      if (!tag) return Usage(L"--lang " + value + L": give a language tag, as en or de-CH");
+      system.language = *tag;
     } else if (!optionsOver && TakeImageArgument(args, i, image, imageProblem)) {
       if (!imageProblem.empty()) return Usage(imageProblem);
     } else if (!optionsOver && arg == L"--version") {

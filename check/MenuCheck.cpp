@@ -8,13 +8,16 @@
 #include "check/CommandCheck.h"
 #include "check/DriveLetterCheck.h"
 #include "check/EncodingCheck.h"
+#include "check/LanguageCheck.h"
 #include "check/Quoted.h"
 #include "check/SignatureCheck.h"
 #include "check/SkinCheck.h"
-#include "launch/LaunchTexts.h"
 #include "menu/MenuKeys.h"
 #include "menu/Suite.h"
 #include "platform/IntegerReader.h"
+#include "platform/MenuLanguages.h"
+#include "platform/OwnWords.h"
+#include "platform/RunLanguage.h"
 #include "platform/Text.h"
 
 namespace {
@@ -120,10 +123,10 @@ void JudgeSuite(const ProfileText& profile, const std::wstring& suite, int count
   const menu::SuiteProblem problem = menu::FindSuiteProblem(e.number, items, count, members);
   const std::wstring told = L": a click shows " + Quoted(text::Fill([&] {
     switch (problem.fault) {
-      case menu::SuiteFault::NamesItself: return texts::kSuiteNamesItself;
-      case menu::SuiteFault::OpensMenu: return texts::kSuiteNamesMenu;
-      case menu::SuiteFault::IsSuite: return texts::kSuiteNamesSuite;
-      default: return texts::kSuiteNamesMissing;
+      case menu::SuiteFault::NamesItself: return OwnWords::French().Pattern(Word::SuiteNamesItself);
+      case menu::SuiteFault::OpensMenu: return OwnWords::French().Pattern(Word::SuiteNamesMenu);
+      case menu::SuiteFault::IsSuite: return OwnWords::French().Pattern(Word::SuiteNamesSuite);
+      default: return OwnWords::French().Pattern(Word::SuiteNamesMissing);
     }
   }(), {e.number, problem.item ? problem.item->written : std::wstring()})) + L" and starts nothing";
   switch (problem.fault) {
@@ -288,8 +291,15 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     return report;
   }
 
-  const ProfileText profile = ProfileText::Parse(DecodeProfileBytes(*bytes, report.encoding));
-  CheckDuplicates(profile, report);
+  const ProfileText written = ProfileText::Parse(DecodeProfileBytes(*bytes, report.encoding));
+  CheckDuplicates(written, report);
+  // Read as the launcher reads it in the run's language: /lang=, else the
+  // starting menu's Langue (a menu opened from a row keeps the start's).
+  const std::wstring langue = role == MenuRole::Start ? written.Value(menu::kApplication, menu::kLanguage).value_or(L"") : L"";
+  const RunLanguage language = ChooseRunLanguage(options.language, langue, L"");
+  report.language = language.tag;
+  report.languages = MenuLanguages(written);
+  const ProfileText profile = written.ShownIn(language);
   report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(menu::kDefaultTitle);
   CheckCount(profile, report);
   EstimatedTextMeasure estimate;
@@ -308,6 +318,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     for (std::int32_t n = 1; n <= listed; ++n)
       report.entries.push_back(CheckEntry(probe, paths, options, profile, n, present.count(n) != 0, *report.count));
   }
+  CheckLanguages(probe, paths, options, written, report);
   CheckCaptions(measure, report);
   return report;
 }

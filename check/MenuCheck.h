@@ -107,6 +107,12 @@ struct EntryReport {
   bool judged = false;  // its commands were judged (it has a row, and no Menu)
   CommandReport command32;
   CommandReport command64;  // the same as command32 when Action64 is not set
+  // The language variants of its text keys, by tag (sorted): which keys.
+  struct Variant {
+    std::wstring tag;
+    std::vector<std::wstring> keys;  // "Titre", "Action"... in the order of kTextKeys
+  };
+  std::vector<Variant> variants;
   std::vector<Finding> warnings, errors;
 };
 
@@ -144,6 +150,10 @@ struct MenuReport {
   bool highBytes = false;  // the file holds bytes above 127
   // UTF-16 without a byte-order mark: the launcher reads nothing of it.
   bool utf16WithoutMark = false;
+  // The language the menu is read in (empty: none, the plain keys), and the
+  // languages its variants offer.
+  std::wstring language;
+  std::vector<std::wstring> languages;
   std::wstring title;
   std::optional<std::wstring> countWritten;  // NbProgs as written; nothing when the key is missing
   std::optional<std::int32_t> count;         // NbProgs when it is a valid integer
@@ -169,6 +179,10 @@ struct CheckOptions {
   // This machine's environment variables (Windows); without them a command
   // that uses one is read as written and judged only when it names a file so.
   IEnvironment* environment = nullptr;
+  // --lang: the language the menus are reported in, as the launcher's
+  // /lang= gives it; without it the starting menu's Langue, else none (the
+  // plain keys, as on a machine in a language the menu has no variant for).
+  std::optional<std::wstring> language = std::nullopt;
 };
 
 // Entries past this are not listed (a count near 2^31 is a typing slip).

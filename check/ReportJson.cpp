@@ -79,6 +79,23 @@ Json Variables(const CommandReport& c) {
   return out;
 }
 
+// {"en": ["Titre", "Action"], ...}: the entry's language variants.
+Json Variants(const EntryReport& e) {
+  Json out = Json::object();
+  for (const EntryReport::Variant& v : e.variants) {
+    Json keys = Json::array();
+    for (const std::wstring& key : v.keys) keys.push_back(Text(key));
+    out[ToUtf8(v.tag)] = keys;
+  }
+  return out;
+}
+
+Json Languages(const MenuReport& r) {
+  Json out = Json::array();
+  for (const std::wstring& tag : r.languages) out.push_back(Text(tag));
+  return out;
+}
+
 Json Entry(const EntryReport& e) {
   return {{"number", e.number},
           {"title", Text(e.title)},
@@ -149,10 +166,16 @@ Json Colors(const MenuReport& r) {
 }
 
 // One menu's fields, as the starting menu's stand at the top of the document.
+// A menu that offers languages, or is read in one, says which, and each
+// entry its variants; the document of a menu without them is as before.
 Json Document(const MenuReport& r) {
+  const bool languages = !r.languages.empty() || !r.language.empty();
   Json entries = Json::array();
-  for (const EntryReport& e : r.entries) entries.push_back(Entry(e));
-  return {{"file", Text(r.file)},
+  for (const EntryReport& e : r.entries) {
+    entries.push_back(Entry(e));
+    if (languages) entries.back()["variants"] = Variants(e);
+  }
+  Json document = {{"file", Text(r.file)},
           {"folder", Text(r.folder)},
           {"launcher_folder", Text(r.launcherFolder)},
           {"encoding", Encoding(r)},
@@ -163,6 +186,11 @@ Json Document(const MenuReport& r) {
           {"entries", entries},
           {"warnings", Findings(r.warnings)},
           {"errors", Findings(r.errors)}};
+  if (languages) {
+    document["language"] = r.language.empty() ? Json(nullptr) : Text(r.language);
+    document["languages"] = Languages(r);
+  }
+  return document;
 }
 
 Json OpenedBy(const ReachedMenu& m) {

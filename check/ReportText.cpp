@@ -138,6 +138,11 @@ std::wstring Opens(const MenuLink& link) {
 std::wstring EntryText(const EntryReport& e) {
   std::wstring out = L"\nEntry " + std::to_wstring(e.number) + L": " + (e.title.empty() ? L"(no title)" : e.title) + L"\n";
   out += L"  Hint:      " + OrNone(e.hint) + L"\n";
+  for (const EntryReport::Variant& v : e.variants) {
+    out += L"  Variant:   " + v.tag + L" (";
+    for (std::size_t i = 0; i < v.keys.size(); ++i) out += (i ? L", " : L"") + v.keys[i];
+    out += L")\n";
+  }
   if (e.menu) out += L"  Menu:      " + e.menu->name + L"\n";
   if (!e.suite.empty() && !e.menu) out += L"  Suite:     " + e.suite + L" (these entries in turn, each waited for)\n";
   // As written in the file; the lines below say what the launcher makes of it.
@@ -163,6 +168,12 @@ std::wstring MenuText(const MenuReport& r) {
          (r.launcherFolder != r.folder ? L" (here " + r.folder + L")" : L"") + L"\n";
   if (r.read) {
     out += L"Encoding:           " + EncodingText(r) + L"\n";
+    if (!r.languages.empty() || !r.language.empty()) {
+      out += L"Languages:          ";
+      for (std::size_t i = 0; i < r.languages.size(); ++i) out += (i ? L", " : L"") + r.languages[i];
+      out += (r.languages.empty() ? L"(none)" : L"") + std::wstring(L"; read in ") +
+             (r.language.empty() ? std::wstring(L"none (the plain keys)") : r.language) + L"\n";
+    }
     out += L"Title:              " + r.title + L"\n";
     out += L"Entries (NbProgs):  " + CountText(r) + L"\n";
     if (r.role == MenuRole::Opened) {

@@ -1,7 +1,5 @@
 #include "launch/InOutErrorText.h"
 
-#include "platform/Text.h"
-
 namespace {
 
 constexpr std::uint32_t kHandleDiskFull = 39;  // ERROR_HANDLE_DISK_FULL
@@ -15,15 +13,15 @@ std::uint32_t InOutCode(std::uint32_t systemCode) {
   return systemCode;
 }
 
-std::wstring InOutErrorText(std::uint32_t code) {
+std::wstring InOutErrorText(std::uint32_t code, const OwnWords& words) {
   switch (code) {
-    case 2: return L"Fichier introuvable";
-    case 3: return L"Nom de fichier incorrect";
-    case 4: return L"Trop de fichiers ouverts";
-    case 5: return L"Acc\u00e8s au fichier refus\u00e9";
-    case 100: return L"Lecture au-del\u00e0 de la fin de fichier";
-    case kInOutDiskFull: return L"Disque plein";
-    case 106: return L"Saisie num\u00e9rique incorrecte";
-    default: return L"Erreur E/S " + text::Decimal(code);
+    case 2: return words[Word::InOutNoFile];
+    case 3: return words[Word::InOutBadName];
+    case 4: return words[Word::InOutTooMany];
+    case 5: return words[Word::InOutDenied];
+    case 100: return words[Word::InOutPastEnd];
+    case kInOutDiskFull: return words[Word::InOutDiskFull];
+    case 106: return words[Word::InOutBadNumber];
+    default: return words.Fill(Word::InOutOther, {code});
   }
 }

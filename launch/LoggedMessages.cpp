@@ -1,10 +1,8 @@
 #include "launch/LoggedMessages.h"
 
-#include "launch/LaunchTexts.h"
-
 // The log's line, and where the message is shown: nowhere with nobody there.
 IMessages* LoggedMessages::Logged(const std::wstring& text) {
-  log_.Write(texts::kLogMessage, {text});
+  log_.Write(words_.Pattern(Word::LogMessage), {text});
   return shown_;
 }
 

@@ -8,7 +8,7 @@
 class LoggedMessages final : public IMessages {
 public:
   // `shown`: where messages are shown, or nullptr when nobody is there.
-  LoggedMessages(IMessages* shown, IEventLog& log) : shown_(shown), log_(log) {}
+  LoggedMessages(IMessages* shown, IEventLog& log, const OwnWords& words = OwnWords::French()) : shown_(shown), log_(log), words_(words) {}
 
   void ShowError(const std::wstring& text) override;
   void ShowWarning(const std::wstring& text) override;
@@ -21,4 +21,5 @@ private:
 
   IMessages* shown_;
   IEventLog& log_;
+  const OwnWords& words_;
 };

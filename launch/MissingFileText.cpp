@@ -2,6 +2,6 @@
 
 #include "launch/AddBackslash.h"
 
-std::wstring MissingFileText(const std::wstring& folder, const std::wstring& candidate) {
-  return L"Le fichier [" + AddBackslash(folder) + candidate + L"] n'existe pas.";
+std::wstring MissingFileText(const std::wstring& folder, const std::wstring& candidate, const OwnWords& words) {
+  return words.Fill(Word::MissingFile, {AddBackslash(folder), candidate});
 }

@@ -3,5 +3,8 @@
 
 #include <string>
 
+#include "platform/OwnWords.h"
+
 // `folder` is the launcher folder, `candidate` what the test looked for.
-std::wstring MissingFileText(const std::wstring& folder, const std::wstring& candidate);
+std::wstring MissingFileText(const std::wstring& folder, const std::wstring& candidate,
+                             const OwnWords& words = OwnWords::French());

@@ -1,7 +1,6 @@
 #include "launch/RunProgram.h"
 
 #include "launch/LaunchRules.h"
-#include "launch/LaunchTexts.h"
 #include "launch/MissingFileText.h"
 #include "launch/ShellErrorText.h"
 #include "launch/StartAndWait.h"
@@ -15,7 +14,7 @@ LaunchOutcome OpenThroughShell(Services& services, const std::wstring& target, c
   const std::intptr_t result = services.shell.Open(target, parameters, folder);
   // A refusal is told, not passed over in silence; a cancel is the user's choice.
   if (result <= 32 && result != kShellCancelled) {
-    services.messages.ShowError(ShellErrorText(target, result));
+    services.messages.ShowError(ShellErrorText(target, result, services.words));
     return LaunchOutcome::ShellRefused;
   }
   return LaunchOutcome::Started;
@@ -30,13 +29,13 @@ std::optional<ResolvedLaunch> ResolveLaunch(Services& services, const std::wstri
   const bool web = IsWebAddress(command);
   // Refused before any file test: no file could ever be started by it.
   if (RefusalOf(text::Cut(command, kBufferLength), web) != TargetRefusal::None) {
-    services.messages.ShowError(MissingFileText(folder, text::Cut(command, kBufferLength)));
+    services.messages.ShowError(MissingFileText(folder, text::Cut(command, kBufferLength), services.words));
     return std::nullopt;
   }
   if (!web) {
     const std::wstring candidate = ExistenceCandidate(command, quotedTarget);
     if (!PassesExistenceTest(candidate, folder, [&](const std::wstring& path) { return files.FileExists(path); })) {
-      services.messages.ShowError(MissingFileText(folder, candidate));
+      services.messages.ShowError(MissingFileText(folder, candidate, services.words));
       return std::nullopt;
     }
   }
@@ -46,7 +45,7 @@ std::optional<ResolvedLaunch> ResolveLaunch(Services& services, const std::wstri
   launch.workingFolder = text::Cut(folder, kBufferLength);
   launch.web = web;
   launch.method = MethodFor(launch.target, web);
-  services.log.Write(texts::kLogTarget, {launch.target, launch.parameters});
+  services.log.Write(services.words.Pattern(Word::LogTarget), {launch.target, launch.parameters});
   return launch;
 }
 
@@ -57,10 +56,10 @@ LaunchOutcome RunProgram(Services& services, const std::wstring& command, const 
 
   const WaitCursorScope wait(services.waitCursor);
   if (launch->method == LaunchMethod::Script) {
-    services.log.Write(texts::kLogScript, {});
+    services.log.Write(services.words.Pattern(Word::LogScript), {});
     return StartThroughScript(services, launch->target, launch->parameters);
   }
-  services.log.Write(texts::kLogShell, {launch->workingFolder});
+  services.log.Write(services.words.Pattern(Word::LogShell), {launch->workingFolder});
   return OpenThroughShell(services, launch->target, launch->parameters, launch->workingFolder);
 }
 
@@ -70,7 +69,7 @@ LaunchResult RunProgramAndWait(Services& services, const std::wstring& command, 
   if (!launch) return {LaunchOutcome::TargetMissing, 0};
   if (launch->web) {
     const WaitCursorScope wait(services.waitCursor);
-    services.log.Write(texts::kLogWebAddress, {});
+    services.log.Write(services.words.Pattern(Word::LogWebAddress), {});
     return {OpenThroughShell(services, launch->target, launch->parameters, launch->workingFolder), 0};
   }
   if (startedTarget) *startedTarget = launch->target;

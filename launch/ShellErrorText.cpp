@@ -1,29 +1,27 @@
 #include "launch/ShellErrorText.h"
 
-#include "platform/Text.h"
-
 namespace {
 
-std::wstring Reason(std::intptr_t result) {
+std::wstring Reason(std::intptr_t result, const OwnWords& words) {
   switch (result) {
     case 0:
-    case 8: return L"m\u00e9moire ou ressources insuffisantes";
-    case 2: return L"fichier introuvable";
-    case 3: return L"chemin introuvable";
-    case 5: return L"acc\u00e8s refus\u00e9";
-    case 26: return L"violation de partage";
+    case 8: return words[Word::ShellNoMemory];
+    case 2: return words[Word::ShellNoFile];
+    case 3: return words[Word::ShellNoPath];
+    case 5: return words[Word::ShellDenied];
+    case 26: return words[Word::ShellSharing];
     case 27:
-    case 31: return L"aucune application n'est associ\u00e9e \u00e0 ce type de fichier";
+    case 31: return words[Word::ShellNoAssociation];
     case 28:
     case 29:
-    case 30: return L"la demande n'a pas abouti";
-    case 32: return L"biblioth\u00e8que introuvable";
-    default: return L"erreur " + text::Decimal(result);
+    case 30: return words[Word::ShellRequestFailed];
+    case 32: return words[Word::ShellNoLibrary];
+    default: return words.Fill(Word::ShellOther, {static_cast<int>(result)});
   }
 }
 
 }  // namespace
 
-std::wstring ShellErrorText(const std::wstring& target, std::intptr_t result) {
-  return L"Impossible d'ouvrir [" + target + L"] : " + Reason(result) + L".";
+std::wstring ShellErrorText(const std::wstring& target, std::intptr_t result, const OwnWords& words) {
+  return words.Fill(Word::ShellCannotOpen, {target, Reason(result, words)});
 }

@@ -1,6 +1,5 @@
 #include "launch/StartAndWait.h"
 
-#include "launch/LaunchTexts.h"
 #include "launch/ShellErrorText.h"
 #include "launch/WaitCursorScope.h"
 #include "platform/Paths.h"
@@ -15,14 +14,14 @@ bool IsProgram(const ResolvedLaunch& launch) {
 // waits, the window still answering.
 LaunchResult WaitFor(Services& services, IStartedProcess& process, const std::wstring& target) {
   const std::uint64_t started = services.clock.Milliseconds();
-  services.log.Write(texts::kLogStarted, {process.Id()});
+  services.log.Write(services.words.Pattern(Word::LogStarted), {process.Id()});
   const std::optional<std::uint32_t> code = process.WaitForExit();
   if (!code) {
-    services.messages.ShowError(text::Fill(texts::kWaitFailed, {target}));
+    services.messages.ShowError(services.words.Fill(Word::WaitFailed, {target}));
     return {LaunchOutcome::StartFailed, 0};
   }
   const auto tenths = (static_cast<std::uint32_t>(services.clock.Milliseconds() - started) + 50) / 100;
-  services.log.Write(texts::kLogEnded, {process.Id(), *code, tenths / 10, tenths % 10});
+  services.log.Write(services.words.Pattern(Word::LogEnded), {process.Id(), *code, tenths / 10, tenths % 10});
   return {LaunchOutcome::Finished, *code};
 }
 
@@ -34,15 +33,15 @@ LaunchResult ThroughShell(Services& services, const wchar_t* verb, const std::ws
     start = services.processes.StartThroughShell(verb, target, parameters, folder);
   }
   if (start.result == kShellCancelled) {
-    services.log.Write(texts::kLogCancelled, {});
+    services.log.Write(services.words.Pattern(Word::LogCancelled), {});
     return {LaunchOutcome::Cancelled, 0};
   }
   if (start.result <= 32) {
-    services.messages.ShowError(ShellErrorText(target, start.result));
+    services.messages.ShowError(ShellErrorText(target, start.result, services.words));
     return {LaunchOutcome::ShellRefused, 0};
   }
   if (!start.process) {
-    services.log.Write(texts::kLogNoProcess, {});
+    services.log.Write(services.words.Pattern(Word::LogNoProcess), {});
     return {LaunchOutcome::Finished, 0};
   }
   return WaitFor(services, *start.process, target);
@@ -60,22 +59,22 @@ LaunchResult StartAndWait(Services& services, const ResolvedLaunch& launch) {
   const std::wstring scriptFolder = services.process.CurrentFolder();
   if (!IsProgram(launch)) {
     const std::wstring& folder = launch.method == LaunchMethod::Script ? scriptFolder : launch.workingFolder;
-    services.log.Write(texts::kLogShell, {folder});
+    services.log.Write(services.words.Pattern(Word::LogShell), {folder});
     return ThroughShell(services, L"open", launch.target, launch.parameters, folder);
   }
   ProgramStart start;
   {
     const WaitCursorScope wait(services.waitCursor);
-    services.log.Write(texts::kLogDirect, {scriptFolder});
+    services.log.Write(services.words.Pattern(Word::LogDirect), {scriptFolder});
     start = services.processes.StartProgram(launch.target, DirectCommandLine(launch.target, launch.parameters),
                                             scriptFolder);
   }
   if (start.error == kElevationRequired) {
-    services.log.Write(texts::kLogElevated, {scriptFolder});
+    services.log.Write(services.words.Pattern(Word::LogElevated), {scriptFolder});
     return ThroughShell(services, L"runas", launch.target, launch.parameters, scriptFolder);
   }
   if (!start.process) {
-    services.messages.ShowError(text::Fill(texts::kStartFailed, {launch.target, start.error}));
+    services.messages.ShowError(services.words.Fill(Word::StartFailed, {launch.target, start.error}));
     return {LaunchOutcome::StartFailed, 0};
   }
   return WaitFor(services, *start.process, launch.target);

@@ -14,10 +14,6 @@
 
 namespace {
 
-const wchar_t kLocationWarning[] =
-    L"Attention ! Cette installation ne peut pas fonctionner \u00e0 partir de cet emplacement. "
-    L"Veuiller transf\u00e9rer les installations sur le disque dur du poste local.";
-
 // A script of the launcher's own form is far smaller than this.
 constexpr std::size_t kLargestOwnScript = 4096;
 
@@ -70,17 +66,13 @@ std::optional<std::wstring> ConsoleFormOfScriptPath(Services& services, const st
 }
 
 LaunchOutcome TellUnreadable(Services& services, const std::wstring& path) {
-  services.messages.ShowError(L"Le chemin [" + path +
-                              L"] contient des caract\u00e8res que l'invite de commandes ne peut pas lire. "
-                              L"Renommez le dossier ou lancez le programme directement.");
+  services.messages.ShowError(services.words.Fill(Word::UnreadablePath, {path}));
   return LaunchOutcome::UnreadablePath;
 }
 
 // Parameters are no folder to rename: the program is to be started directly.
 LaunchOutcome TellUnreadableParameters(Services& services, const std::wstring& parameters) {
-  services.messages.ShowError(L"Les param\u00e8tres [" + parameters +
-                              L"] contiennent des caract\u00e8res que l'invite de commandes ne peut pas lire. "
-                              L"Lancez le programme directement.");
+  services.messages.ShowError(services.words.Fill(Word::UnreadableParameters, {parameters}));
   return LaunchOutcome::UnreadablePath;
 }
 
@@ -155,8 +147,7 @@ void RunScript(Services& services, const std::wstring& scriptPath) {
   const std::uint32_t result = services.shell.RunHidden(L"\"" + scriptPath + L"\"");
   if (result >= 32) return;
   services.files.RemoveFile(scriptPath);
-  throw Failure(L"Le script [" + scriptPath + L"] n'a pas pu \u00eatre lanc\u00e9 (erreur " + text::Decimal(result) +
-                L").");
+  throw Failure(services.words.Fill(Word::ScriptFailed, {scriptPath, result}));
 }
 
 }  // namespace
@@ -165,7 +156,7 @@ LaunchOutcome StartThroughScript(Services& services, const std::wstring& target,
   const std::wstring scriptName = ScriptNameOf(services.process.ModulePath());
   const ScriptFolders folders = ScriptFoldersFor(services, target, scriptName);
   if (folders.count == 0) {
-    services.messages.ShowWarning(kLocationWarning);
+    services.messages.ShowWarning(services.words[Word::LocationWarning]);
     return LaunchOutcome::NoScriptFolder;
   }
   const auto consoleTarget = ConsoleFormOfPath(services, target);
@@ -184,5 +175,5 @@ LaunchOutcome StartThroughScript(Services& services, const std::wstring& target,
   }
   if (!first.unreadablePath.empty()) return TellUnreadable(services, first.unreadablePath);
   const std::uint32_t code = InOutCode(first.systemCode);
-  throw InOutFailure(code, InOutErrorText(code));
+  throw InOutFailure(code, InOutErrorText(code, services.words));
 }

@@ -40,6 +40,10 @@ inline constexpr const wchar_t* kAction64 = L"Action64";
 // launching anything (it wins over Action and Action64).
 inline constexpr const wchar_t* kMenu = L"Menu";
 
+// In [Application]: the language the menu is shown in, whatever Windows'
+// (a tag such as "de" or "de-CH"); the command line's /lang= wins over it.
+inline constexpr const wchar_t* kLanguage = L"Langue";
+
 inline constexpr const wchar_t* kDefaultTitle = L"S\u00e9lectionner l'action \u00e0 effectuer";
 inline constexpr int kDefaultCount = 0;
 

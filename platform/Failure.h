@@ -31,9 +31,6 @@ private:
   std::uint32_t code_;
 };
 
-// What is shown for a failure that carries no text of ours.
-extern const wchar_t* const kUnexpectedFailureText;
-
 // The text shown for a caught failure: the message, with a period appended
 // when its last character orders after "." (so "Bad process handle" gets one,
 // "Disque plein." does not get a second).

@@ -1,28 +1,17 @@
 #include "platform/PackedSkin.h"
 
-// next_in of a const stream.
-#define ZLIB_CONST
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/BmpInfo.h"
+#include "platform/Inflate.h"
 
 namespace {
 
 constexpr std::string_view kMagic = "SKZ3";
 constexpr std::size_t kHeaderSize = 12;
-
-// The zlib header: deflate with a window of at most 32 KB, no preset
-// dictionary, and its check bits right.
-bool ZlibHeaderOk(std::string_view stream) {
-  if (stream.size() < 2) return false;
-  const unsigned cmf = static_cast<unsigned char>(stream[0]), flg = static_cast<unsigned char>(stream[1]);
-  return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && (flg & 0x20) == 0 && (cmf * 256 + flg) % 31 == 0;
-}
 
 // The rows of the picture and which of them repeat the one before.
 struct Rows {
@@ -47,8 +36,6 @@ struct Unpacked {
   }
 };
 
-unsigned NoMoreInput(void*, z_const unsigned char**) { return 0; }
-
 // Nonzero stops the decoding: the stream holds more than the rows announced.
 int TakeOutput(void* to, unsigned char* data, unsigned length) {
   auto& out = *static_cast<Unpacked*>(to);
@@ -68,43 +55,21 @@ int TakeOutput(void* to, unsigned char* data, unsigned length) {
 }
 
 // The Adler-32 of the stored rows, in order: what the stream's trailer
-// holds. Summed here rather than by zlib's adler32, whose unrolled loops
-// cost launcher.exe 2 KB for one pass at start-up. The sums are reduced
-// every 5552 bytes, the most that cannot overflow 32 bits.
+// holds.
 std::uint32_t StoredChecksum(const Rows& rows) {
-  constexpr std::uint32_t kBase = 65521;
-  std::uint32_t a = 1, b = 0, pending = 0;
-  for (std::size_t row = 0; row < rows.Count(); ++row) {
-    if (rows.Repeats(row)) continue;
-    for (const std::uint8_t byte : rows.pixels.subspan(row * rows.stride, rows.stride)) {
-      a += byte;
-      b += a;
-      if (++pending == 5552) a %= kBase, b %= kBase, pending = 0;
-    }
-  }
-  return (b % kBase) << 16 | (a % kBase);
+  Adler32 sum;
+  for (std::size_t row = 0; row < rows.Count(); ++row)
+    if (!rows.Repeats(row)) sum.Add(rows.pixels.subspan(row * rows.stride, rows.stride));
+  return sum.Value();
 }
 
 // Decodes the zlib stream into the stored rows, which it must fill exactly,
-// and checks its Adler-32. zlib's inflateBack does the decoding: it needs no
-// gzip support, which keeps launcher.exe some 16 KB smaller than uncompress.
+// and checks its Adler-32.
 bool Inflate(std::string_view stream, const Rows& rows) {
-  if (!ZlibHeaderOk(stream)) return false;
-  std::vector<unsigned char> window(1u << 15);
-  z_stream z{};
-  if (inflateBackInit(&z, 15, window.data()) != Z_OK) return false;
-  z.next_in = reinterpret_cast<z_const Bytef*>(stream.data() + 2);
-  z.avail_in = static_cast<uInt>(stream.size() - 2);
   Unpacked out{rows};
-  const int result = inflateBack(&z, &NoMoreInput, nullptr, &TakeOutput, &out);
-  const std::size_t left = z.next_in ? z.avail_in : 0;
-  const unsigned char* trailer = z.next_in;
-  inflateBackEnd(&z);
-  if (result != Z_STREAM_END || out.offset != 0 || out.NextStored() || left < 4) return false;
-  const std::uint32_t expected = static_cast<std::uint32_t>(trailer[0]) << 24 |
-                                static_cast<std::uint32_t>(trailer[1]) << 16 |
-                                static_cast<std::uint32_t>(trailer[2]) << 8 | trailer[3];
-  return StoredChecksum(rows) == expected;
+  const std::optional<std::uint32_t> expected = InflateStream(stream, &TakeOutput, &out);
+  if (!expected || out.offset != 0 || out.NextStored()) return false;
+  return StoredChecksum(rows) == *expected;
 }
 
 // Of the left, upper and upper-left bytes, the one nearest to

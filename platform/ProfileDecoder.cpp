@@ -247,3 +247,5 @@ std::vector<std::wstring> ProfileText::Sections() const {
   for (const Section& section : sections_) names.push_back(section.name);
   return names;
 }
+
+std::wstring ProfileText::Folded(std::wstring_view name) { return FoldedName(TrimBlanks(name)); }

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct RunLanguage;
+
 enum class ProfileEncoding {
   Utf16Bom,  // UTF-16 LE (or BE) with a byte-order mark
   Utf8Bom,   // UTF-8 with a byte-order mark
@@ -49,8 +51,19 @@ public:
     const StoredValue* stored = Find(section, key);
     return stored ? stored->quote : L'\0';
   }
+  // For launcher-check, in a file of their own (ProfileInLanguage.cpp),
+  // which launcher.exe does not link. The profile as a run in `language`
+  // reads it: each text key of each section holds the value of the variant
+  // read (RunLanguage.h).
+  ProfileText ShownIn(const RunLanguage& language) const;
+
   // Section names in file order, each once (first spelling).
   std::vector<std::wstring> Sections() const;
+  // Whether any key of any section has a name (upper-cased as names are
+  // compared: a..z and the Latin-1 letters) that passes `test`.
+  bool AnyKey(bool (*test)(std::wstring_view folded)) const;
+  // A section's key names, upper-cased so, in no particular order.
+  std::vector<std::wstring> FoldedKeys(std::wstring_view section) const;
 
   // A section or a key that is never read, because an earlier one of the same
   // name counts; lines from 1 (CR LF, CR and LF each end one line).
@@ -74,6 +87,8 @@ private:
     std::unordered_map<std::wstring, StoredValue> values;  // by folded key
   };
   const StoredValue* Find(std::wstring_view section, std::wstring_view key) const;
+  // A name in the form the maps hold it: trimmed, letters folded.
+  static std::wstring Folded(std::wstring_view name);
   std::vector<Section> sections_;                        // in file order
   std::unordered_map<std::wstring, std::size_t> index_;  // folded name → section
   std::vector<Duplicate> duplicates_;                    // in file order

@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "platform/Color.h"
+#include "platform/OwnWords.h"
+#include "platform/RunLanguage.h"
 #include "platform/Text.h"
 
 // Profile (INI) file reading. Values come back with surrounding blanks
@@ -226,6 +228,14 @@ public:
   virtual std::optional<std::string> ToOem(const std::wstring& text) = 0;
 };
 
+// The Windows user interface language, asked once at start-up.
+class IUserLanguage {
+public:
+  virtual ~IUserLanguage() = default;
+  // Its locale name, "de-CH"; empty when the system does not say.
+  virtual std::wstring LocaleName() = 0;
+};
+
 // The colours Windows gives windows, their text and selections: what a
 // high-contrast theme sets (GetSysColor).
 struct SystemColors {
@@ -263,4 +273,9 @@ struct Services {
   IClock& clock;
   IEventLog& log;
   IDisplaySettings& display;
+  // The launcher's own words in the run's language.
+  const OwnWords& words = OwnWords::French();
+  // The run's language as chosen at start-up (the menu's keys are read in
+  // it; its tag tells the reading order of the texts).
+  const RunLanguage& language = RunLanguage::None();
 };

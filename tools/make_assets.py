@@ -10,6 +10,9 @@ here; the packed artwork is deflated by zopfli when it is installed
 (Debian's zopfli package: 9 % smaller, the same stream format), else by
 zlib. The output is deterministic, so rerunning it leaves git clean.
 
+assets/words.z is assets/words.txt packed (the launcher's own words besides
+French); "python3 tools/make_assets.py words" packs only that.
+
 Run:  python3 tools/make_assets.py
 """
 
@@ -19,6 +22,7 @@ import shutil
 import subprocess
 import tempfile
 import struct
+import sys
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -542,6 +546,62 @@ def check_no_green_fringe(rows):
                 raise SystemExit(f"greenish pixel {r, g, b} at {x},{y}")
 
 
+# ------------------------------------------------------------------ words
+# assets/words.txt holds the launcher's own words besides French, one
+# section per language, each word under its name in platform/OwnWordList.h.
+WORDS_MAGIC = b"WDZ1"
+WORD_LIST = os.path.join(ROOT, "platform", "OwnWordList.h")
+
+
+def word_names():
+    """The names of OwnWordList.h in its order, and their French texts' placeholders."""
+    import re
+    names = []
+    for line in open(WORD_LIST, encoding="ascii"):
+        m = re.match(r"OWN_WORD\((\w+), (.*)\)\s*$", line)
+        if m:
+            names.append((m.group(1), placeholders(m.group(2))))
+    return names
+
+
+def placeholders(text):
+    import re
+    return sorted(re.findall(r"%[1-9]", text))
+
+
+def read_words(path):
+    """{language: [(name, text)]} in file order."""
+    languages, current = {}, None
+    for number, line in enumerate(open(path, encoding="utf-8"), 1):
+        line = line.rstrip("\r\n")
+        if not line or line.startswith("#"):
+            continue
+        if line.startswith("[") and line.endswith("]"):
+            current = languages.setdefault(line[1:-1], [])
+        elif "=" in line and current is not None:
+            name, text = line.split("=", 1)
+            current.append((name, text))
+        else:
+            raise SystemExit(f"{path}:{number}: neither a [language] nor a name=text line")
+    return languages
+
+
+def packed_words(path=os.path.join(ASSETS, "words.txt")):
+    """WDZ1, then deflated: per language its tag and its texts in the list's order, each ending in a NUL."""
+    names = word_names()
+    out = bytearray()
+    for language, words in read_words(path).items():
+        if [n for n, _ in words] != [n for n, _ in names]:
+            raise SystemExit(f"{path}: [{language}] does not have every word of OwnWordList.h in its order")
+        for (name, text), (_, french) in zip(words, names):
+            if placeholders(text) != french:
+                raise SystemExit(f"{path}: [{language}] {name} has other placeholders than the French")
+        out += language.encode("ascii") + b"\0"
+        for _, text in words:
+            out += text.encode("latin-1") + b"\0"
+    return WORDS_MAGIC + deflated(bytes(out))
+
+
 def write(name, data, folder=ASSETS):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -549,6 +609,9 @@ def write(name, data, folder=ASSETS):
 
 
 def main():
+    write("words.z", packed_words())
+    if sys.argv[1:] == ["words"]:  # only the words: the pictures take a while
+        return
     skin = draw_skin(BUILT_IN)
     check_no_green_fringe(skin)
     skin_bmp = bmp_bytes(skin)

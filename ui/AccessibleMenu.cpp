@@ -24,8 +24,8 @@ long HotStates(MenuItem item, const MenuFocus& focus, const Placement& at) {
 
 // A row or a tool button: a push button pressed by its default action.
 Element Button(std::wstring name, std::wstring description, std::wstring shortcut, long state, Rect location,
-               MenuItem item) {
-  return Element{kRolePushButton, std::move(name), std::move(description), std::move(shortcut), kPress,
+               MenuItem item, const OwnWords& words) {
+  return Element{kRolePushButton, std::move(name), std::move(description), std::move(shortcut), words[Word::Press],
                  state,           location,        item};
 }
 
@@ -45,10 +45,10 @@ Tree Describe(const TfMain& form, const MenuFocus& focus, const Placement& at) {
       tree.children.push_back(Button(mnemonic::Shown(row.Caption()), row.Hint(),
                                      mnemonic::Shortcut(mnemonic::Of(row.Caption())),
                                      state | (form.Launched(row) ? kStateTraversed : 0), OnScreen(row.Bounds(), at),
-                                     stop));
+                                     stop, form.Words()));
     } else {
       tree.children.push_back(Button(form.ToolBar1.buttons[stop.index].hint, {}, {}, state,
-                                     OnScreen(form.ToolBar1.ButtonBounds(stop.index), at), stop));
+                                     OnScreen(form.ToolBar1.ButtonBounds(stop.index), at), stop, form.Words()));
     }
   }
   const long clientState = kStateFocusable | (at.hasKeyboard && !focus.KeyboardItem() ? kStateFocused : 0);

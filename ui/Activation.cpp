@@ -1,15 +1,14 @@
 // A click on a row: read the entry's command, pick the 32- or 64-bit one,
 // split it, launch it and record the entry; or, for an entry with a Menu,
 // show that menu; or, for one with a Suite, run its entries in turn.
+#include "platform/OwnWords.h"
 #include "launch/CommandVariables.h"
-#include "launch/LaunchTexts.h"
 #include "launch/RunProgram.h"
 #include "menu/Suite.h"
 #include "os/UOSInfo.h"
 #include "platform/ProfileFile.h"
 #include "platform/Text.h"
 #include "ui/Busy.h"
-#include "ui/UiTexts.h"
 #include "ui/uMain.h"
 
 std::optional<LaunchOutcome> TfMain::lProg_Click(Label& sender) {
@@ -60,12 +59,12 @@ LaunchResult TfMain::LaunchEntry(const ProfileFile& ini, int entry, const std::w
   const bool use64 = !command64.empty() && TOSInfo::IsWow64(services_.wow64);
   const wchar_t* const key = use64 ? menu::kAction64 : menu::kAction;
   const std::wstring command = ini.ReadString(section, key, L"");
-  services_.log.Write(texts::kLogEntry, {entry, caption, key, command});
+  services_.log.Write(services_.words.Pattern(Word::LogEntry), {entry, caption, key, command});
 
   LauncherFileTest files(services_.files);
   const ExpandedCommand read =
       ExpandEntryCommand(command, ini.DroppedDoubleQuotes(section, key), LauncherFolder(), services_.environment, files);
-  for (const ExpandedVariable& variable : read.expanded) services_.log.Write(texts::kLogVariable, {variable.name, variable.value});
+  for (const ExpandedVariable& variable : read.expanded) services_.log.Write(services_.words.Pattern(Word::LogVariable), {variable.name, variable.value});
   const SplitCommand& split = read.split;
   if (!wait) return {RunProgram(services_, split.target, split.parameters, LauncherFolder(), split.quoted), 0};
   const BusyScope busy(*this);

@@ -1,15 +1,15 @@
 // The unattended launch of the entry named by argument 2, and the end of the
 // run: its log's last line and its exit code.
+#include "platform/OwnWords.h"
 #include "platform/Failure.h"
 #include "platform/IntegerReader.h"
 #include "platform/Text.h"
-#include "ui/UiTexts.h"
 #include "ui/uMain.h"
 
 void TfMain::tmrRunProgramTimer() {
   tmrRunProgram.SetEnabled(false);
   if (!switches_.refused.empty()) {
-    services_.messages.ShowError(text::Fill(texts::kSwitchRefused, {switches_.refused}));
+    services_.messages.ShowError(services_.words.Fill(Word::SwitchRefused, {switches_.refused}));
     exitCode_ = LauncherCode(ExitCode::NotANumber);
     services_.application.Terminate();
     return;
@@ -41,7 +41,7 @@ void TfMain::tmrRunProgramTimer() {
     } catch (...) {
       exitCode_ = LauncherCode(ExitCode::Failure);
       if (!endsAfterFailure) throw;
-      services_.messages.ShowFailure(kUnexpectedFailureText);
+      services_.messages.ShowFailure(services_.words[Word::UnexpectedFailure]);
     }
   } else {
     exitCode_ = LauncherCode(ExitCode::NoSuchRow);
@@ -52,7 +52,7 @@ void TfMain::tmrRunProgramTimer() {
 int TfMain::FinishRun() {
   if (!args_.Argument(2).empty()) {
     if (exitCode_.value == 0 && services_.log.Failed()) exitCode_ = LauncherCode(ExitCode::LogNotWritten);
-    services_.log.Write(exitCode_.programs ? texts::kLogProgramsCode : texts::kLogLaunchersCode, {exitCode_.value});
+    services_.log.Write(exitCode_.programs ? services_.words.Pattern(Word::LogProgramsCode) : services_.words.Pattern(Word::LogLaunchersCode), {exitCode_.value});
     if (exitCode_.value == 0 && services_.log.Failed()) exitCode_ = LauncherCode(ExitCode::LogNotWritten);
   }
   return ProcessExitCode();

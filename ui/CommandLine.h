@@ -18,6 +18,10 @@ public:
   // Argument `index` (1-based), or an empty text when there is none.
   std::wstring Argument(std::size_t index) const;
   std::size_t Count() const { return args_.size(); }
+  // Drops argument `index` (1-based); those after it move up one place.
+  void Remove(std::size_t index) {
+    if (index >= 1 && index <= args_.size()) args_.erase(args_.begin() + static_cast<std::ptrdiff_t>(index - 1));
+  }
   // The whole command line as the system gave it.
   const std::wstring& Raw() const { return raw_; }
 

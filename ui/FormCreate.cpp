@@ -1,9 +1,9 @@
 // The creation sequence: configuration file, title, rows, launched list and
 // the automatic launch.
+#include "platform/OwnWords.h"
 #include <algorithm>
 
 #include "platform/ProfileFile.h"
-#include "ui/UiTexts.h"
 #include "ui/uMain.h"
 
 
@@ -14,7 +14,7 @@ void TfMain::FormCreate() {
   uMain::IniFileName = configurationName_;
   const bool unattended = !args_.Argument(2).empty();
   const std::wstring path = ConfigurationPath();
-  if (unattended) services_.log.Write(texts::kLogRunStarts, {args_.Raw(), path});
+  if (unattended) services_.log.Write(services_.words.Pattern(Word::LogRunStarts), {args_.Raw(), path});
   if (services_.files.FileExists(path)) {
     const ProfileFile ini(services_.profile, path);
     ReadMenu(ini);
@@ -22,7 +22,7 @@ void TfMain::FormCreate() {
     UseColors(ChosenPalette());
   } else {
     exitCode_ = LauncherCode(ExitCode::ConfigurationMissing);
-    if (unattended) services_.log.Write(texts::kLogConfigurationMissing, {path});
+    if (unattended) services_.log.Write(services_.words.Pattern(Word::LogConfigurationMissing), {path});
     services_.application.Terminate();
   }
 
@@ -36,7 +36,7 @@ void TfMain::FormCreate() {
 // values: a menu shown in place of another puts them back (for the starting
 // menu they already are, and nothing changes).
 void TfMain::ReadMenu(const ProfileFile& ini) {
-  lTitre.SetCaption(ini.ReadString(menu::kApplication, menu::kTitle, menu::kDefaultTitle));
+  lTitre.SetCaption(ini.ReadString(menu::kApplication, menu::kTitle, services_.words[Word::DefaultTitle].c_str()));
   const int count = ini.ReadInteger(menu::kApplication, menu::kCount, menu::kDefaultCount);
   // Entries past the tenth have no row: reading them would change nothing,
   // and a count near 2^31 would keep the menu from ever showing.

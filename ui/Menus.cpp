@@ -44,7 +44,7 @@ void TfMain::ToolButton3Click() {
 bool TfMain::ShowMenu(const std::wstring& name) {
   const std::wstring path = LauncherFolder() + name;
   if (!services_.files.FileExists(path)) {
-    services_.messages.ShowError(MissingFileText(LauncherFolder(), name));
+    services_.messages.ShowError(MissingFileText(LauncherFolder(), name, services_.words));
     return false;
   }
   UseMarksOf(name);

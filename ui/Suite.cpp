@@ -1,25 +1,24 @@
 // An entry with a Suite: the entries it lists, run one after another, each
 // waited for; the window shows which is under way and marks each one done.
-#include "launch/LaunchTexts.h"
+#include "platform/OwnWords.h"
 #include "launch/SuiteRule.h"
 #include "menu/Suite.h"
 #include "platform/ProfileFile.h"
 #include "platform/Text.h"
 #include "ui/Busy.h"
-#include "ui/UiTexts.h"
 #include "ui/uMain.h"
 
 namespace {
 
-const char* ProblemText(menu::SuiteFault fault) {
+std::string_view ProblemText(const OwnWords& words, menu::SuiteFault fault) {
   switch (fault) {
-    case menu::SuiteFault::NamesItself: return texts::kSuiteNamesItself;
-    case menu::SuiteFault::OpensMenu: return texts::kSuiteNamesMenu;
-    case menu::SuiteFault::IsSuite: return texts::kSuiteNamesSuite;
+    case menu::SuiteFault::NamesItself: return words.Pattern(Word::SuiteNamesItself);
+    case menu::SuiteFault::OpensMenu: return words.Pattern(Word::SuiteNamesMenu);
+    case menu::SuiteFault::IsSuite: return words.Pattern(Word::SuiteNamesSuite);
     case menu::SuiteFault::Missing:
     case menu::SuiteFault::None: break;
   }
-  return texts::kSuiteNamesMissing;
+  return words.Pattern(Word::SuiteNamesMissing);
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ Label* TfMain::RowOfEntry(int entry) {
 void TfMain::AskStop(bool close) {
   if (!busy_) return;
   // Asked once: a second request only adds the closing.
-  if (stopAfterCurrent_ || services_.messages.Ask(text::Fill(texts::kStopAfterCurrent, {}))) {
+  if (stopAfterCurrent_ || services_.messages.Ask(services_.words.Fill(Word::StopAfterCurrent, {}))) {
     stopAfterCurrent_ = true;
     closeAfter_ = closeAfter_ || close;
   }
@@ -68,10 +67,10 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
   for (std::size_t i = 0; i < items.size() && menu::NamesEntry(items[i], count); ++i)
     members[i] = {HasKey(ini, *items[i].entry, menu::kMenu), HasKey(ini, *items[i].entry, menu::kSuite)};
   if (const menu::SuiteProblem problem = menu::FindSuiteProblem(entry, items, count, members)) {
-    services_.messages.ShowError(text::Fill(ProblemText(problem.fault), {entry, problem.item->written}));
+    services_.messages.ShowError(text::Fill(ProblemText(services_.words, problem.fault), {entry, problem.item->written}));
     return {LaunchOutcome::SuiteRefused, 0};
   }
-  services_.log.Write(texts::kLogSuite, {entry, suite});
+  services_.log.Write(services_.words.Pattern(Word::LogSuite), {entry, suite});
 
   const BusyScope busy(*this);
   const SuiteTitle title(lTitre);
@@ -82,7 +81,7 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
   for (std::uint32_t step = 0; step < steps; ++step) {
     const int n = *items[step].entry;
     const std::wstring caption = ini.ReadString(menu::EntrySection(n), menu::kTitle, L"");
-    lTitre.SetCaption(text::Fill(texts::kSuiteProgress, {step + 1, steps, caption}));
+    lTitre.SetCaption(services_.words.Fill(Word::SuiteProgress, {step + 1, steps, caption}));
     services_.log.Write("%1", {lTitre.Caption()});
     Label* row = RowOfEntry(n);
     if (row) HighlightRow(*row);
@@ -96,12 +95,12 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
     // with its code; a web address, opened and not waited for, goes on.
     if (done.outcome != LaunchOutcome::Finished && done.outcome != LaunchOutcome::Started) return done;
     if (done.outcome == LaunchOutcome::Finished && !SuiteGoesOn(done.exitCode)) {
-      services_.messages.ShowError(text::Fill(texts::kSuiteStopped, {target, done.exitCode}));
+      services_.messages.ShowError(services_.words.Fill(Word::SuiteStopped, {target, done.exitCode}));
       return done;
     }
     if (done.outcome == LaunchOutcome::Finished) result.exitCode = SuiteCodeAfter(result.exitCode, done.exitCode);
     if (stopAfterCurrent_ && step + 1 < steps) {
-      services_.log.Write(texts::kLogSuiteStopped, {n});
+      services_.log.Write(services_.words.Pattern(Word::LogSuiteStopped), {n});
       return {LaunchOutcome::Stopped, 0};
     }
   }

@@ -14,20 +14,20 @@ namespace {
 FontLook TitleFont() { return FontLook{menu::kLabelFace, true, menu::kTitleSizePt, colors::White}; }
 FontLook RowFont() { return FontLook{menu::kLabelFace, true, menu::kRowSizePt, colors::RowBlue}; }
 
-const ToolButton kMinimizeButton{2, L"R\u00e9duire", ToolCommand::Minimize};
-const ToolButton kCloseButton{3, L"Fermer", ToolCommand::Close};
-const ToolButton kBackButton{4, L"Retour", ToolCommand::Back};
+ToolButton MinimizeButton(const OwnWords& words) { return {2, words[Word::Minimize], ToolCommand::Minimize}; }
+ToolButton CloseButton(const OwnWords& words) { return {3, words[Word::Close], ToolCommand::Close}; }
+ToolButton BackButton(const OwnWords& words) { return {4, words[Word::Back], ToolCommand::Back}; }
 
 }  // namespace
 
 TfMain::TfMain(Services& services, CommandLine args)
-    : lTitre(L"lTitre", menu::kTitleBox, TitleFont(), L"S\u00e9lectionnez l'action \u00e0 effectuer", false),
+    : lTitre(L"lTitre", menu::kTitleBox, TitleFont(), services.words[Word::DesignTitle], false),
       ToolBar1(L"ToolBar1", menu::kToolBarBox, colors::Panel),
       services_(services),
       args_(std::move(args)),
       configurationName_(menu::ConfigurationName(args_.Argument(1))),
       switches_(ReadRunSwitches(args_)) {
-  ToolBar1.buttons = {kMinimizeButton, kCloseButton};
+  ToolBar1.buttons = {MinimizeButton(services_.words), CloseButton(services_.words)};
   children_ = {&ImStartup, &lTitre};
   for (int i = 0; i < kRowCount; ++i) {
     lProg[i] = std::make_unique<Label>(L"lProg_" + text::Decimal(i + 1),
@@ -90,9 +90,9 @@ void TfMain::ToolButtonClick(std::size_t index) {
 // "Retour" stands left of the others while there is a menu to go back to.
 void TfMain::UpdateToolBar() {
   if (openedFrom_.Empty())
-    ToolBar1.SetButtons({kMinimizeButton, kCloseButton});
+    ToolBar1.SetButtons({MinimizeButton(services_.words), CloseButton(services_.words)});
   else
-    ToolBar1.SetButtons({kBackButton, kMinimizeButton, kCloseButton});
+    ToolBar1.SetButtons({BackButton(services_.words), MinimizeButton(services_.words), CloseButton(services_.words)});
 }
 
 void TfMain::FormClose() {

@@ -137,6 +137,11 @@ public:
   std::wstring SkinPath() const;
   const CommandLine& Arguments() const { return args_; }
   Services& Platform() { return services_; }
+  // The launcher's own words in the run's language.
+  const OwnWords& Words() const { return services_.words; }
+  // The run's language as chosen at start-up (its tag: the reading order of
+  // the texts follows from it).
+  const RunLanguage& Language() const { return services_.language; }
 
   // What the process returns: 0 after a normal run; for an unattended
   // launch, what became of it (the program's own code once it was waited for).

@@ -125,7 +125,7 @@ MainWindow::MainWindow(HINSTANCE instance, TfMain& form, SkinBitmap skin, const 
   const RECT frame = FrameFor(picture.width, picture.height);
   CreateWindowExW(kExStyle, kClassName, kApplicationTitle, kStyle, frame.left, frame.top, frame.right - frame.left,
                   frame.bottom - frame.top, nullptr, nullptr, instance, this);
-  if (!window_) throw Failure(L"La fen\u00eatre principale n'a pas pu \u00eatre cr\u00e9\u00e9e");
+  if (!window_) throw Failure(form.Words()[Word::WindowFailed]);
   SetLayeredWindowAttributes(window_, ToColorRef(colors::Lime), 0, LWA_COLORKEY);
   TrimSystemMenu(window_);
 

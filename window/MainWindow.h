@@ -43,7 +43,7 @@ public:
   // close handler); a failure it raises is shown.
   template <class Handler>
   void Call(Handler&& handler) {
-    CallHandler(window_, controls_, std::forward<Handler>(handler));
+    CallHandler(window_, controls_, form_.Words(), std::forward<Handler>(handler));
   }
 
   // Sizes the window to the form's client size, centres it on the work area

@@ -65,7 +65,7 @@ void MainWindow::CarryOut(const InputEffects& outcome) {
   for (const ReaderEvent& event : outcome.readers) NotifyEvent(WinEventOf(event.kind), event.child);
 }
 
-bool MainWindow::RunHandler(HandlerRef handler) { return CallHandler(window_, controls_, handler); }
+bool MainWindow::RunHandler(HandlerRef handler) { return CallHandler(window_, controls_, form_.Words(), handler); }
 
 // Without comctl32 (refused, missing) the menu simply shows no tips.
 void MainWindow::ShowFirstTip() {

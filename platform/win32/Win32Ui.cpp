@@ -2,12 +2,12 @@
 
 void Win32Messages::ShowError(const std::wstring& text) {
   const ControlsContext::Scope styled = controls_.Activate();
-  MessageBoxW(owner_, text.c_str(), L"Erreur", MB_OK | MB_ICONERROR);
+  MessageBoxW(owner_, text.c_str(), words_[Word::ErrorCaption].c_str(), MB_OK | MB_ICONERROR);
 }
 
 void Win32Messages::ShowWarning(const std::wstring& text) {
   const ControlsContext::Scope styled = controls_.Activate();
-  MessageBoxW(owner_, text.c_str(), L"Avertissement", MB_OK | MB_ICONWARNING);
+  MessageBoxW(owner_, text.c_str(), words_[Word::WarningCaption].c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void Win32Messages::ShowFailure(const std::wstring& text) {
@@ -18,17 +18,19 @@ void Win32Messages::ShowFailure(const std::wstring& text) {
 namespace {
 
 // The system names a box's buttons in its own language ("Yes", "Ja"); the
-// menu's question says "Oui" and "Non" wherever it runs. A hook on this
-// thread renames them when the box comes up; its handle has to be where the
-// hook procedure, which gets no context, can find it.
+// menu's question says "Oui" and "Non" (or the run's language's words)
+// wherever it runs. A hook on this thread renames them when the box comes
+// up; its handle and the names have to be where the hook procedure, which
+// gets no context, can find them.
 thread_local HHOOK renameHook = nullptr;
+thread_local const OwnWords* buttonWords = nullptr;
 
 LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
   const HHOOK hook = renameHook;
   if (code == HCBT_ACTIVATE) {
     const HWND box = reinterpret_cast<HWND>(wParam);
-    SetDlgItemTextW(box, IDYES, L"&Oui");
-    SetDlgItemTextW(box, IDNO, L"&Non");
+    SetDlgItemTextW(box, IDYES, (*buttonWords)[Word::Yes].c_str());
+    SetDlgItemTextW(box, IDNO, (*buttonWords)[Word::No].c_str());
     UnhookWindowsHookEx(hook);
     renameHook = nullptr;
     return 0;
@@ -40,8 +42,10 @@ LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
 
 bool Win32Messages::Ask(const std::wstring& text) {
   const ControlsContext::Scope styled = controls_.Activate();
+  buttonWords = &words_;
   renameHook = SetWindowsHookExW(WH_CBT, &RenameButtons, nullptr, GetCurrentThreadId());
-  const int answer = MessageBoxW(owner_, text.c_str(), L"Confirmation", MB_YESNO | MB_ICONQUESTION);
+  const int answer =
+      MessageBoxW(owner_, text.c_str(), words_[Word::QuestionCaption].c_str(), MB_YESNO | MB_ICONQUESTION);
   if (renameHook) {
     UnhookWindowsHookEx(renameHook);
     renameHook = nullptr;

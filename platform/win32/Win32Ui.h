@@ -13,8 +13,9 @@
 // `failureCaption` is the caption of a failure's box (the application title).
 class Win32Messages final : public IMessages {
 public:
-  Win32Messages(ControlsContext& controls, const wchar_t* failureCaption)
-      : controls_(controls), failureCaption_(failureCaption) {}
+  // `words`: the captions and the question's buttons.
+  Win32Messages(ControlsContext& controls, const wchar_t* failureCaption, const OwnWords& words = OwnWords::French())
+      : controls_(controls), failureCaption_(failureCaption), words_(words) {}
   void SetOwner(HWND owner) { owner_ = owner; }
   void ShowError(const std::wstring& text) override;
   void ShowWarning(const std::wstring& text) override;
@@ -25,6 +26,7 @@ private:
   ControlsContext& controls_;
   HWND owner_ = nullptr;
   const wchar_t* failureCaption_;
+  const OwnWords& words_;
 };
 
 class Win32Application final : public IApplication {

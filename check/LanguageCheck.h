@@ -1,0 +1,12 @@
+// A menu's languages: the variants each entry has, the entries that lack a
+// variant the others have (the plain key shows there), and each variant's
+// command judged as a command of its own.
+#pragma once
+
+#include "check/MenuCheck.h"
+#include "check/PathMap.h"
+#include "platform/ProfileDecoder.h"
+
+// `written`: the menu as written, before it is read in the report's language.
+void CheckLanguages(IFileProbe& probe, const PathMap& paths, const CheckOptions& options, const ProfileText& written,
+                    MenuReport& report);

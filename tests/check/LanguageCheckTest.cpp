@@ -1,0 +1,143 @@
+// launcher-check on a menu in several languages: the languages offered, the
+// entries that lack a variant the others have, each variant's command judged
+// as its own, the menu reported in a chosen language, and the JSON's variants.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "CheckFixtures.h"
+#include "FakeProbe.h"
+#include "check/CheckCommand.h"
+#include "check/MenuCheck.h"
+#include "check/MenuTree.h"
+#include "check/Utf8.h"
+
+namespace {
+
+const std::wstring kFolder = L"D:\\menu\\";
+const std::wstring kIni = kFolder + L"start.ini";
+
+// Two entries in French and English; the second lacks its English title,
+// and the English installer of the first is missing.
+const std::string kTwoLanguages =
+    "[Application]\r\nTitre=Installation\r\nTitre.en=Setup\r\nNbProgs=2\r\n"
+    "[Programme_1]\r\nTitre=Installer\r\nTitre.en=Install\r\nAction=fr\\setup.exe\r\nAction.en=en\\setup.exe\r\n"
+    "Hint.de-CH=Installieren\r\n"
+    "[Programme_2]\r\nTitre=Lire le guide\r\nAction=guide.pdf\r\n";
+
+struct Medium {
+  FakeProbe probe{kFolder};
+  explicit Medium(const std::string& ini) {
+    probe.File(kIni, ini);
+    probe.File(kFolder + L"fr\\setup.exe");
+    probe.File(kFolder + L"guide.pdf");
+  }
+  MenuReport Check(std::optional<std::wstring> language = std::nullopt) {
+    CheckOptions options;
+    options.language = std::move(language);
+    return CheckMenu(probe, kIni, kFolder, options);
+  }
+};
+
+TEST(LanguageCheck, ListsTheLanguagesAndEachEntrysVariants) {
+  Medium medium(kTwoLanguages);
+  const MenuReport r = medium.Check();
+  EXPECT_EQ(r.languages, (std::vector<std::wstring>{L"de-CH", L"en"}));
+  EXPECT_EQ(r.language, L"");  // no --lang, no Langue: the plain keys
+  EXPECT_EQ(r.title, L"Installation");
+  ASSERT_EQ(r.entries.size(), 2u);
+  ASSERT_EQ(r.entries[0].variants.size(), 2u);
+  EXPECT_EQ(r.entries[0].variants[0].tag, L"de-CH");
+  EXPECT_EQ(r.entries[0].variants[0].keys, std::vector<std::wstring>{L"Hint"});
+  EXPECT_EQ(r.entries[0].variants[1].tag, L"en");
+  EXPECT_EQ(r.entries[0].variants[1].keys, (std::vector<std::wstring>{L"Titre", L"Action"}));
+  EXPECT_TRUE(r.entries[1].variants.empty());
+}
+
+TEST(LanguageCheck, TheEntryWithoutTheOthersVariantIsWarnedAbout) {
+  Medium medium(kTwoLanguages);
+  const MenuReport r = medium.Check();
+  // In English entry 2 shows its French title and starts its plain Action
+  // among translated ones. Entry 1's de-CH Hint is no reason to warn: entry
+  // 2 has no Hint at all, so nothing French shows.
+  EXPECT_EQ(CodesOf(r.entries[1].warnings), (Codes{"language-incomplete", "language-incomplete"}));
+  EXPECT_NE(r.entries[1].warnings[0].message.find(L"Titre has no variant for en"), std::wstring::npos)
+      << ToUtf8(r.entries[1].warnings[0].message);
+  EXPECT_NE(r.entries[1].warnings[1].message.find(L"Action has no variant for en"), std::wstring::npos);
+  EXPECT_TRUE(CodesOf(r.entries[0].warnings).empty());
+}
+
+TEST(LanguageCheck, EachVariantsCommandIsJudgedAsItsOwn) {
+  Medium medium(kTwoLanguages);
+  // In French (the plain keys) entry 1 works, but its English installer is
+  // missing: the same error as for a plain Action, named by its key.
+  const MenuReport plain = medium.Check();
+  EXPECT_EQ(CodesOf(plain.entries[0].errors), Codes{"target-missing"});
+  EXPECT_EQ(plain.entries[0].errors[0].message.rfind(L"Action.en: ", 0), 0u) << ToUtf8(plain.entries[0].errors[0].message);
+  EXPECT_NE(plain.entries[0].errors[0].message.find(L"Le fichier [D:\\menu\\en\\setup.exe] n'existe pas."),
+            std::wstring::npos);
+  // Once the file is there, nothing is said.
+  medium.probe.File(kFolder + L"en\\setup.exe");
+  EXPECT_TRUE(medium.Check().entries[0].errors.empty());
+}
+
+TEST(LanguageCheck, TheMenuIsReportedAsTheChosenLanguageShowsIt) {
+  Medium medium(kTwoLanguages);
+  const MenuReport english = medium.Check(L"en-GB");
+  EXPECT_EQ(english.language, L"en-GB");
+  EXPECT_EQ(english.title, L"Setup");
+  EXPECT_EQ(english.entries[0].title, L"Install");
+  EXPECT_EQ(english.entries[0].action, L"en\\setup.exe");
+  EXPECT_EQ(english.entries[1].title, L"Lire le guide");  // no variant: the plain key
+  // Now the English installer is the entry's own command, judged as Action;
+  // the French one is the variant judged beside it (it is there).
+  ASSERT_EQ(CodesOf(english.entries[0].errors), Codes{"target-missing"});
+  EXPECT_EQ(english.entries[0].errors[0].message.rfind(L"Action: ", 0), 0u);
+
+  // Langue forces a language as --lang does; --lang wins over it.
+  Medium langue("[Application]\r\nLangue=en\r\n" + kTwoLanguages.substr(std::string("[Application]\r\n").size()));
+  EXPECT_EQ(langue.Check().title, L"Setup");
+  EXPECT_EQ(langue.Check(L"fr").title, L"Installation");
+}
+
+TEST(LanguageCheck, ATranslatedActionBesideAPlainAction64IsWarnedAbout) {
+  Medium medium("[Application]\r\nNbProgs=1\r\n[Programme_1]\r\nTitre=Installer\r\nAction=fr\\setup.exe\r\n"
+                "Action.en=fr\\setup.exe\r\nAction64=fr\\setup.exe\r\n");
+  const MenuReport r = medium.Check();
+  ASSERT_EQ(CodesOf(r.entries[0].warnings), Codes{"language-incomplete"});
+  EXPECT_NE(r.entries[0].warnings[0].message.find(L"64-bit Windows starts the plain Action64"), std::wstring::npos);
+}
+
+TEST(LanguageCheck, TodaysMenuIsReportedAsBefore) {
+  Medium medium("[Application]\r\nTitre=Menu\r\nNbProgs=1\r\n[Programme_1]\r\nTitre=Lire\r\nAction=guide.pdf\r\n");
+  const MenuReport r = medium.Check();
+  EXPECT_TRUE(r.languages.empty());
+  EXPECT_TRUE(r.entries[0].variants.empty());
+  EXPECT_TRUE(r.entries[0].warnings.empty());
+  const CheckOutput json = RunCheck({L"--json", kIni}, medium.probe, L'\\', {});
+  const auto document = nlohmann::json::parse(ToUtf8(json.out));
+  EXPECT_FALSE(document.contains("languages"));
+  EXPECT_FALSE(document["entries"][0].contains("variants"));
+  EXPECT_EQ(RunCheck({kIni}, medium.probe, L'\\', {}).out.find(L"Languages:"), std::wstring::npos);
+}
+
+TEST(LanguageCheck, TheJsonGivesTheLanguagesAndEachEntrysVariants) {
+  Medium medium(kTwoLanguages);
+  const CheckOutput out = RunCheck({L"--json", L"--lang=EN", kIni}, medium.probe, L'\\', {});
+  const auto document = nlohmann::json::parse(ToUtf8(out.out));
+  EXPECT_EQ(document["language"], "en");
+  EXPECT_EQ(document["languages"], (nlohmann::json{"de-CH", "en"}));
+  EXPECT_EQ(document["title"], "Setup");
+  EXPECT_EQ(document["entries"][0]["variants"], (nlohmann::json{{"de-CH", {"Hint"}}, {"en", {"Titre", "Action"}}}));
+  EXPECT_EQ(document["entries"][1]["variants"], nlohmann::json::object());
+  const CheckOutput text = RunCheck({L"--lang", L"de-ch", kIni}, medium.probe, L'\\', {});
+  EXPECT_NE(text.out.find(L"Languages:          de-CH, en; read in de-CH\n"), std::wstring::npos) << ToUtf8(text.out);
+  EXPECT_NE(text.out.find(L"  Variant:   en (Titre, Action)\n"), std::wstring::npos);
+  EXPECT_EQ(RunCheck({L"--lang=fran\u00e7ais", kIni}, medium.probe, L'\\', {}).status, 2);
+  EXPECT_EQ(RunCheck({L"--lang"}, medium.probe, L'\\', {}).status, 2);
+}
+
+}  // namespace
