@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "menu/MenuLayout.h"
+#include "tests/support/Assets.h"
 
 namespace {
 
@@ -44,10 +45,6 @@ struct Bitmap {
 
 uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
-
-std::filesystem::path AssetsFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 }
 
 Bitmap LoadBitmap(const std::string& name) {

@@ -16,17 +16,9 @@
 #include "launch/ShellErrorText.h"
 #include "menu/MenuKeys.h"
 #include "platform/OwnWords.h"
+#include "tests/support/Assets.h"
 
 namespace {
-
-std::filesystem::path AssetsFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
-
-std::string ReadAsset(const char* name) {
-  std::ifstream in(AssetsFolder() / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 const char* const kNames[] = {
 #define OWN_WORD(name, text) #name,

@@ -15,17 +15,9 @@
 
 #include "platform/BmpInfo.h"
 #include "platform/PackedSkin.h"
+#include "tests/support/Assets.h"
 
 namespace {
-
-std::filesystem::path AssetsFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
-
-std::string ReadAsset(const char* name) {
-  std::ifstream in(AssetsFolder() / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A zlib stream holding `data` in one stored block.
 std::string StoredStream(std::string_view data) {
