@@ -94,12 +94,49 @@ void JudgeVariantCommands(IFileProbe& probe, const PathMap& paths, const CheckOp
   }
 }
 
+// Whether a file the launcher joins to its folder as plain text is there for
+// it: a file, not a folder.
+bool FoundBeside(IFileProbe& probe, const PathMap& paths, const std::wstring& name) {
+  const Place place = paths.Locate(paths.LauncherFolder() + name);
+  return place.here && probe.Find(*place.here) == FoundKind::File;
+}
+
+// Each language's Menu and the start menu's Skin looked for as the plain keys
+// are, unless the report already looked (the language it is read in): a
+// missing menu is an error, a missing skin shows the built-in artwork.
+void JudgeVariantFiles(IFileProbe& probe, const PathMap& paths, const ProfileText& written,
+                       const std::wstring& shownIn, bool start, MenuReport& report) {
+  for (EntryReport& e : report.entries) {
+    if (!e.hasRow) continue;
+    const std::wstring section = menu::EntrySection(e.number);
+    std::set<std::wstring> judged{ReadName(written, section, menu::kMenu, shownIn)};
+    for (const std::wstring& tag : report.languages) {
+      const std::wstring name = ReadName(written, section, menu::kMenu, tag);
+      const std::wstring value = written.Value(section, name).value_or(L"");
+      if (IsPlain(name) || !judged.insert(name).second || value.empty() || FoundBeside(probe, paths, value)) continue;
+      e.errors.push_back({"menu-missing", name + L" " + Quoted(value) + L" does not exist: in " + tag +
+                                              L" a click shows \"Le fichier [" + paths.LauncherFolder() + value +
+                                              L"] n'existe pas.\" and the menu stays"});
+    }
+  }
+  if (!start) return;
+  std::set<std::wstring> judged{ReadName(written, menu::kApplication, menu::kSkin, shownIn)};
+  for (const std::wstring& tag : report.languages) {
+    const std::wstring name = ReadName(written, menu::kApplication, menu::kSkin, tag);
+    const std::wstring value = written.Value(menu::kApplication, name).value_or(L"");
+    if (IsPlain(name) || !judged.insert(name).second || value.empty() || FoundBeside(probe, paths, value)) continue;
+    report.warnings.push_back({"skin-missing", name + L" " + Quoted(value) + L" is not in the launcher folder: in " +
+                                                   tag + L" the built-in artwork is shown instead"});
+  }
+}
+
 }  // namespace
 
 void CheckLanguages(IFileProbe& probe, const PathMap& paths, const CheckOptions& options, const ProfileText& written,
-                    MenuReport& report) {
+                    bool start, MenuReport& report) {
   for (EntryReport& e : report.entries) ListVariants(written, menu::EntrySection(e.number), e);
   if (report.languages.empty()) return;
   FindIncomplete(written, report);
   JudgeVariantCommands(probe, paths, options, written, report.language, report);
+  JudgeVariantFiles(probe, paths, written, report.language, start, report);
 }

@@ -318,7 +318,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     for (std::int32_t n = 1; n <= listed; ++n)
       report.entries.push_back(CheckEntry(probe, paths, options, profile, n, present.count(n) != 0, *report.count));
   }
-  CheckLanguages(probe, paths, options, written, report);
+  CheckLanguages(probe, paths, options, written, role == MenuRole::Start, report);
   CheckCaptions(measure, report);
   return report;
 }

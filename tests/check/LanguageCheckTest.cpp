@@ -84,6 +84,34 @@ TEST(LanguageCheck, EachVariantsCommandIsJudgedAsItsOwn) {
   EXPECT_TRUE(medium.Check().entries[0].errors.empty());
 }
 
+TEST(LanguageCheck, EachVariantsMenuAndSkinAreLookedForAsThePlainKeys) {
+  // The German sub-menu and the English artwork are missing; the plain ones
+  // are there. Both variants get the plain keys' findings, named by their key.
+  Medium medium(
+      "[Application]\r\nTitre=Installation\r\nNbProgs=1\r\nSkin=fond.bmp\r\nSkin.en=fond-en.bmp\r\n"
+      "[Programme_1]\r\nTitre=Pilotes\r\nMenu=pilotes.ini\r\nMenu.de=treiber.ini\r\n");
+  medium.probe.File(kFolder + L"pilotes.ini", "[Application]\r\nNbProgs=0\r\n");
+  medium.probe.File(kFolder + L"fond.bmp", std::string(54, '\0'));
+  const MenuReport plain = medium.Check();
+  ASSERT_EQ(CodesOf(plain.entries[0].errors), Codes{"menu-missing"});
+  EXPECT_EQ(plain.entries[0].errors[0].message.rfind(L"Menu.de \"treiber.ini\" does not exist: in de", 0), 0u)
+      << ToUtf8(plain.entries[0].errors[0].message);
+  EXPECT_NE(plain.entries[0].errors[0].message.find(L"Le fichier [D:\\menu\\treiber.ini] n'existe pas."),
+            std::wstring::npos);
+  const auto skinMissing = [](const MenuReport& r) {
+    for (const Finding& w : r.warnings)
+      if (w.code == "skin-missing" && w.message.rfind(L"Skin.en \"fond-en.bmp\"", 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(skinMissing(plain));
+  // Once the files are there, nothing is said of them.
+  medium.probe.File(kFolder + L"treiber.ini", "[Application]\r\nNbProgs=0\r\n");
+  medium.probe.File(kFolder + L"fond-en.bmp", std::string(54, '\0'));
+  const MenuReport found = medium.Check();
+  EXPECT_TRUE(CodesOf(found.entries[0].errors).empty());
+  EXPECT_FALSE(skinMissing(found));
+}
+
 TEST(LanguageCheck, TheMenuIsReportedAsTheChosenLanguageShowsIt) {
   Medium medium(kTwoLanguages);
   const MenuReport english = medium.Check(L"en-GB");
