@@ -55,9 +55,8 @@ int RunLauncher(HINSTANCE instance) {
   // is read in it.
   Win32UserLanguage windowsLanguage;
   const LanguageChoice choice =
-      ChooseLanguage(languageSwitch, decoding, fileBytes,
-                     paths::FolderPart(operations.ModulePath()) + menu::ConfigurationName(args.Argument(1)),
-                     windowsLanguage);
+      ChooseLanguage(languageSwitch, decoding,
+                     paths::FolderPart(operations.ModulePath()) + menu::ConfigurationName(args.Argument(1)), windowsLanguage);
   LanguageProfileReader profile{decoding, choice.language};
   std::unique_ptr<OwnWords> translated;
   if (choice.words != OwnWords::French().Language()) translated = LoadBuiltInWords(instance, IDR_WORDS, choice.words);

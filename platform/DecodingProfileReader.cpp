@@ -1,6 +1,7 @@
 #include "platform/DecodingProfileReader.h"
 
 #include "platform/ProfileDecoder.h"
+#include "platform/RunLanguage.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ bool DecodingProfileReader::DroppedDoubleQuotes(const std::wstring& path, const 
   if (!bytes) return false;
   const ProfileEncoding encoding = DetectProfileEncoding(*bytes);
   return Parsed(path, *bytes, encoding).DroppedDoubleQuotes(section, key);
+}
+
+bool DecodingProfileReader::NamesVariants(const std::wstring& path) {
+  if (LeftToTheSystem(path)) return true;
+  const std::optional<std::string>& bytes = BytesOf(path);
+  return bytes && Parsed(path, *bytes, DetectProfileEncoding(*bytes)).AnyKey(&IsVariantKey);
 }
 
 void DecodingProfileReader::BeginReading(const std::wstring& path) {

@@ -28,6 +28,9 @@ public:
   // Reads the file's bytes once for the values read until it is released.
   void BeginReading(const std::wstring& path) override;
   void EndReading(const std::wstring& path) override;
+  // From the file's bytes whatever its encoding, parsed once for this and
+  // the values alike; false for a file that cannot be read.
+  bool NamesVariants(const std::wstring& path) override;
 
 private:
   // The file's bytes: those read when it was opened, else read now.

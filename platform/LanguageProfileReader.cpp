@@ -13,16 +13,23 @@ int LanguageProfileReader::Present(const std::wstring& path, const std::wstring&
   });
 }
 
+std::wstring LanguageProfileReader::NameRead(const std::wstring& path, const std::wstring& section,
+                                             const std::wstring& key) {
+  KeyVariants variants = VariantsOf(key, language_);
+  // A file without variants (today's menus) is asked for the key itself
+  // only: the system's reader is asked once per value, as before.
+  if (variants.count == 1 || !inner_.NamesVariants(path)) return key;
+  return std::move(variants.names[Present(path, section, variants)]);
+}
+
 std::wstring LanguageProfileReader::ReadString(const std::wstring& path, const std::wstring& section,
                                                const std::wstring& key, const std::wstring& fallback) {
   // The plain key last, with the caller's fallback: a menu without variants
   // reads exactly what it read before.
-  const KeyVariants variants = VariantsOf(key, language_);
-  return inner_.ReadString(path, section, variants.names[Present(path, section, variants)], fallback);
+  return inner_.ReadString(path, section, NameRead(path, section, key), fallback);
 }
 
 bool LanguageProfileReader::DroppedDoubleQuotes(const std::wstring& path, const std::wstring& section,
                                                 const std::wstring& key) {
-  const KeyVariants variants = VariantsOf(key, language_);
-  return inner_.DroppedDoubleQuotes(path, section, variants.names[Present(path, section, variants)]);
+  return inner_.DroppedDoubleQuotes(path, section, NameRead(path, section, key));
 }

@@ -16,11 +16,14 @@ public:
   bool DroppedDoubleQuotes(const std::wstring& path, const std::wstring& section, const std::wstring& key) override;
   void BeginReading(const std::wstring& path) override { inner_.BeginReading(path); }
   void EndReading(const std::wstring& path) override { inner_.EndReading(path); }
+  bool NamesVariants(const std::wstring& path) override { return inner_.NamesVariants(path); }
 
 private:
   // The index of the first of the variants present; the last (the plain
   // key) when none of the others is.
   int Present(const std::wstring& path, const std::wstring& section, const KeyVariants& variants);
+  // The name `key` is read under in that file: its variant's or its own.
+  std::wstring NameRead(const std::wstring& path, const std::wstring& section, const std::wstring& key);
 
   IProfileReader& inner_;
   const RunLanguage language_;

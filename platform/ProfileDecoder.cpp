@@ -249,3 +249,10 @@ std::vector<std::wstring> ProfileText::Sections() const {
 }
 
 std::wstring ProfileText::Folded(std::wstring_view name) { return FoldedName(TrimBlanks(name)); }
+
+bool ProfileText::AnyKey(bool (*test)(std::wstring_view folded)) const {
+  for (const Section& section : sections_)
+    for (const auto& value : section.values)
+      if (test(value.first)) return true;
+  return false;
+}

@@ -24,10 +24,3 @@ ProfileText ProfileText::ShownIn(const RunLanguage& language) const {
     }
   return shown;
 }
-
-bool ProfileText::AnyKey(bool (*test)(std::wstring_view folded)) const {
-  for (const Section& section : sections_)
-    for (const auto& value : section.values)
-      if (test(value.first)) return true;
-  return false;
-}

@@ -35,6 +35,13 @@ public:
   // the file once for all of them. Opens of one file nest.
   virtual void BeginReading(const std::wstring& path) { (void)path; }
   virtual void EndReading(const std::wstring& path) { (void)path; }
+  // Whether the file names a language variant of a text key (Titre.en=):
+  // only then is a key worth asking under its variants' names. A reader
+  // that sees only the values (the system's) cannot tell, and says true.
+  virtual bool NamesVariants(const std::wstring& path) {
+    (void)path;
+    return true;
+  }
 };
 
 // ERROR_FILE_EXISTS and ERROR_ALREADY_EXISTS: a name that is taken.

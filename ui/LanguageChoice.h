@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/FileBytes.h"
 #include "platform/RunLanguage.h"
 #include "platform/Services.h"
 #include "ui/CommandLine.h"
@@ -30,4 +29,4 @@ struct LanguageChoice {
 // `configuration`: the start menu's path. Windows is asked only when
 // neither the switch nor Langue names a language.
 LanguageChoice ChooseLanguage(const std::optional<std::wstring>& languageSwitch, IProfileReader& profile,
-                              IFileBytes& files, const std::wstring& configuration, IUserLanguage& windows);
+                              const std::wstring& configuration, IUserLanguage& windows);

@@ -284,6 +284,38 @@ TEST_F(ReaderRouting, AnsiUtf16AndUnreadableFilesGoToTheSystemReader) {
   }
 }
 
+// Whether a file names a variant of a text key, told from its bytes in
+// every encoding (so the language's reader asks today's menus each key
+// once), and read once with the values of an open file.
+TEST_F(ReaderRouting, TellsWhetherAFileNamesVariants) {
+  const struct {
+    const char* label;
+    std::optional<std::string> bytes;
+    bool variants;
+  } cases[] = {
+      {"ANSI", "[Application]\r\nTitre=Install\xE9\r\nTitre.en=Setup\r\n", true},
+      {"UTF-8", "[Programme_1]\r\nHint.DE-ch=Hilfe \xC3\xA4\r\n", true},
+      {"UTF-16 LE", std::string("\xFF\xFE[\0A\0]\0\r\0\n\0M\0e\0n\0u\0.\0n\0l\0=\0x\0", 30), true},
+      {"today's menu", "[Application]\r\nTitre=Menu\r\nLangue=en\r\n[Programme_1]\r\nAction=a.exe\r\n", false},
+      {"a key that has no variants", "[Application]\r\nNbProgs.en=1\r\nTitre.x=y\r\n", false},
+      {"unreadable", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    files.files.erase(kIni);
+    if (c.bytes) files.files[kIni] = *c.bytes;
+    EXPECT_EQ(reader.NamesVariants(kIni), c.variants) << c.label;
+  }
+  files.files[kIni] = "[A]\r\nTitre=x\r\n";
+  files.reads.clear();
+  {
+    const ProfileFile ini(reader, kIni);
+    ini.ReadString(L"A", L"Titre", L"");
+    EXPECT_FALSE(reader.NamesVariants(kIni));
+  }
+  EXPECT_EQ(files.reads.size(), 1u);
+  EXPECT_TRUE(reader.NamesVariants(L"start.ini")) << "the system's file: not known";
+}
+
 TEST_F(ReaderRouting, ANameWithoutAFolderIsLeftToTheSystem) {
   // The system reader looks for such a name in the Windows folder.
   files.files[L"start.ini"] = "[A]\r\nk=\xC3\xA9\r\n";

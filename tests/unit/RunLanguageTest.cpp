@@ -28,6 +28,7 @@ public:
   bool DroppedDoubleQuotes(const std::wstring&, const std::wstring& section, const std::wstring& key) override {
     return text_.DroppedDoubleQuotes(section, key);
   }
+  bool NamesVariants(const std::wstring&) override { return text_.AnyKey(&IsVariantKey); }
   int reads = 0;
 
 private:
@@ -89,11 +90,15 @@ TEST(RunLanguage, AMenuWithoutVariantsIsReadAsWritten) {
     EXPECT_EQ(reader.ReadString(kMenu, L"Programme_1", L"Action", L""), L"a.exe");
     EXPECT_TRUE(reader.DroppedDoubleQuotes(kMenu, L"Application", L"Titre"));
   }
-  // Keys that have no variants are read once.
+  // Keys that have no variants are read once; so are the text keys of a
+  // file that names no variant (the system's reader answers each read).
   TextReader counted(menu);
   LanguageProfileReader reader(counted, In(L"de-CH"));
   reader.ReadString(kMenu, L"Application", L"NbProgs", L"0");
   EXPECT_EQ(counted.reads, 1);
+  reader.ReadString(kMenu, L"Application", L"Titre", L"");
+  reader.DroppedDoubleQuotes(kMenu, L"Application", L"Titre");
+  EXPECT_EQ(counted.reads, 2);
 }
 
 TEST(RunLanguage, TheQuotesAreThoseOfTheVariantRead) {
@@ -218,18 +223,6 @@ private:
   std::wstring name_;
 };
 
-class MenuBytes final : public IFileBytes {
-public:
-  explicit MenuBytes(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::optional<std::string> ReadAll(const std::wstring& path) override {
-    if (path != kMenu) return std::nullopt;
-    return bytes_;
-  }
-
-private:
-  std::string bytes_;
-};
-
 struct StartCase {
   const char* name;
   std::string menu;  // the file's bytes (ANSI or UTF-8)
@@ -255,11 +248,9 @@ TEST(RunLanguage, TheStartMenuDecidesTheRunsLanguageAndWords) {
       {"a UTF-8 menu", "\xEF\xBB\xBF" + plain + "Hint.es=\xC2\xA1Hola!\r\n", std::nullopt, L"es-ES", L"es-ES", "es"},
   };
   for (const StartCase& c : cases) {
-    MenuBytes bytes(c.menu);
-    const std::optional<std::string> read = bytes.ReadAll(kMenu);
-    TextReader profile(DecodeProfileBytes(*read, DetectProfileEncoding(*read)));
+    TextReader profile(DecodeProfileBytes(c.menu, DetectProfileEncoding(c.menu)));
     FixedLanguage windows(c.windows);
-    const LanguageChoice choice = ChooseLanguage(c.languageSwitch, profile, bytes, kMenu, windows);
+    const LanguageChoice choice = ChooseLanguage(c.languageSwitch, profile, kMenu, windows);
     EXPECT_EQ(choice.language.tag, c.tag) << c.name;
     EXPECT_EQ(choice.words, c.words) << c.name;
     EXPECT_EQ(choice.menuAsks, c.menu != plain) << c.name;
