@@ -5,6 +5,7 @@
 
 #include "check/CommandCheck.h"
 #include "check/Quoted.h"
+#include "check/SkinCheck.h"
 #include "menu/MenuKeys.h"
 #include "platform/RunLanguage.h"
 #include "platform/Text.h"
@@ -73,60 +74,58 @@ void FindIncomplete(const ProfileText& written, MenuReport& report) {
   }
 }
 
-// Each language's Action and Action64 judged as its own command, unless it is
-// the one the report already judged (the language it is read in).
+// The keys' variants the report has not judged yet: for each of the menu's
+// languages in turn, the name each key is read under, when that is a variant
+// other than the one read in the report's language (`shownIn`), each once.
+struct Variant {
+  std::wstring tag, name, value;
+};
+std::vector<Variant> OtherVariants(const ProfileText& written, const std::wstring& section,
+                                   std::initializer_list<const wchar_t*> keys, const std::wstring& shownIn,
+                                   const std::vector<std::wstring>& languages) {
+  std::vector<Variant> variants;
+  std::set<std::wstring> seen;
+  for (const wchar_t* key : keys) seen.insert(ReadName(written, section, key, shownIn));
+  for (const std::wstring& tag : languages)
+    for (const wchar_t* key : keys) {
+      std::wstring name = ReadName(written, section, key, tag);
+      if (IsPlain(name) || !seen.insert(name).second) continue;
+      std::wstring value = written.Value(section, name).value_or(L"");
+      variants.push_back({tag, std::move(name), std::move(value)});
+    }
+  return variants;
+}
+
+// Each language's Action and Action64 judged as its own command.
 void JudgeVariantCommands(IFileProbe& probe, const PathMap& paths, const CheckOptions& options,
                           const ProfileText& written, const std::wstring& shownIn, MenuReport& report) {
   for (EntryReport& e : report.entries) {
     if (!e.judged) continue;
     const std::wstring section = menu::EntrySection(e.number);
-    std::set<std::wstring> judged{ReadName(written, section, menu::kAction, shownIn),
-                                  ReadName(written, section, menu::kAction64, shownIn)};
-    for (const std::wstring& tag : report.languages)
-      for (const wchar_t* key : {menu::kAction, menu::kAction64}) {
-        const std::wstring name = ReadName(written, section, key, tag);
-        if (IsPlain(name) || !judged.insert(name).second) continue;
-        const std::wstring command = written.Value(section, name).value_or(L"");
-        const CommandReport r =
-            AnalyzeCommand(probe, paths, command, written.DroppedDoubleQuotes(section, name), options.environment);
-        JudgeCommand(r, name, false, paths, e);
-      }
+    for (const Variant& v : OtherVariants(written, section, {menu::kAction, menu::kAction64}, shownIn, report.languages)) {
+      const CommandReport r =
+          AnalyzeCommand(probe, paths, v.value, written.DroppedDoubleQuotes(section, v.name), options.environment);
+      JudgeCommand(r, v.name, false, paths, e);
+    }
   }
 }
 
-// Whether a file the launcher joins to its folder as plain text is there for
-// it: a file, not a folder.
-bool FoundBeside(IFileProbe& probe, const PathMap& paths, const std::wstring& name) {
-  const Place place = paths.Locate(paths.LauncherFolder() + name);
-  return place.here && probe.Find(*place.here) == FoundKind::File;
-}
-
 // Each language's Menu and the start menu's Skin looked for as the plain keys
-// are, unless the report already looked (the language it is read in): a
-// missing menu is an error, a missing skin shows the built-in artwork.
+// are: a missing menu is an error, a missing skin shows the built-in artwork.
 void JudgeVariantFiles(IFileProbe& probe, const PathMap& paths, const ProfileText& written,
                        const std::wstring& shownIn, bool start, MenuReport& report) {
   for (EntryReport& e : report.entries) {
     if (!e.hasRow) continue;
-    const std::wstring section = menu::EntrySection(e.number);
-    std::set<std::wstring> judged{ReadName(written, section, menu::kMenu, shownIn)};
-    for (const std::wstring& tag : report.languages) {
-      const std::wstring name = ReadName(written, section, menu::kMenu, tag);
-      const std::wstring value = written.Value(section, name).value_or(L"");
-      if (IsPlain(name) || !judged.insert(name).second || value.empty() || FoundBeside(probe, paths, value)) continue;
-      e.errors.push_back({"menu-missing", name + L" " + Quoted(value) + L" does not exist: in " + tag +
-                                              L" a click shows \"Le fichier [" + paths.LauncherFolder() + value +
-                                              L"] n'existe pas.\" and the menu stays"});
-    }
+    for (const Variant& v : OtherVariants(written, menu::EntrySection(e.number), {menu::kMenu}, shownIn, report.languages))
+      if (!v.value.empty()) JudgeMenuFile(LinkTo(probe, paths, v.value), v.name, e);
   }
   if (!start) return;
-  std::set<std::wstring> judged{ReadName(written, menu::kApplication, menu::kSkin, shownIn)};
-  for (const std::wstring& tag : report.languages) {
-    const std::wstring name = ReadName(written, menu::kApplication, menu::kSkin, tag);
-    const std::wstring value = written.Value(menu::kApplication, name).value_or(L"");
-    if (IsPlain(name) || !judged.insert(name).second || value.empty() || FoundBeside(probe, paths, value)) continue;
-    report.warnings.push_back({"skin-missing", name + L" " + Quoted(value) + L" is not in the launcher folder: in " +
-                                                   tag + L" the built-in artwork is shown instead"});
+  for (const Variant& v : OtherVariants(written, menu::kApplication, {menu::kSkin}, shownIn, report.languages)) {
+    std::optional<std::wstring> here;
+    const wchar_t* missing = v.value.empty() ? nullptr : SkinMissingReason(FindSkin(probe, paths, v.value, here));
+    if (missing)
+      report.warnings.push_back({"skin-missing", v.name + L" " + Quoted(v.value) + L" " + missing + L": in " + v.tag +
+                                                     L" the built-in artwork is shown instead"});
   }
 }
 

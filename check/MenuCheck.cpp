@@ -75,8 +75,8 @@ void CheckCount(const ProfileText& profile, MenuReport& report) {
                                                        std::to_wstring(count) + L"] are present"});
 }
 
-// The menu file an entry's Menu names, looked for as the launcher looks for
-// it; an entry with a row that names none the launcher finds is an error.
+}  // namespace
+
 MenuLink LinkTo(IFileProbe& probe, const PathMap& paths, const std::wstring& name) {
   MenuLink link;
   link.name = name;
@@ -94,15 +94,21 @@ MenuLink LinkTo(IFileProbe& probe, const PathMap& paths, const std::wstring& nam
   return link;
 }
 
-void JudgeMenu(const MenuLink& link, EntryReport& e) {
+void JudgeMenuFile(const MenuLink& link, const std::wstring& key, EntryReport& e) {
   const std::wstring told = L": a click shows \"Le fichier [" + link.launcherPath + L"] n'existe pas.\" and the menu stays";
   if (link.state == TargetState::Missing)
-    e.errors.push_back({"menu-missing", L"Menu " + Quoted(link.name) + L" does not exist" + told});
+    e.errors.push_back({"menu-missing", key + L" " + Quoted(link.name) + L" does not exist" + told});
   else if (link.state == TargetState::Folder)
-    e.errors.push_back({"menu-missing", L"Menu " + Quoted(link.name) + L" is a folder" + told});
+    e.errors.push_back({"menu-missing", key + L" " + Quoted(link.name) + L" is a folder" + told});
   else if (link.state == TargetState::OutsideDates)
-    e.errors.push_back({"menu-missing", L"Menu " + Quoted(link.name) + L" has a last-write date outside 1980..2107, "
+    e.errors.push_back({"menu-missing", key + L" " + Quoted(link.name) + L" has a last-write date outside 1980..2107, "
                                         L"which the launcher's file test refuses" + told});
+}
+
+namespace {
+
+void JudgeMenu(const MenuLink& link, EntryReport& e) {
+  JudgeMenuFile(link, menu::kMenu, e);
   if (!e.action.empty() || !e.action64.empty())
     e.warnings.push_back({"menu-and-action", std::wstring(menu::kMenu) + L" and " +
                                                  (e.action.empty() ? menu::kAction64 : menu::kAction) +

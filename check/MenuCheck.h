@@ -96,6 +96,13 @@ struct MenuLink {
   bool loop = false;
 };
 
+struct EntryReport;
+// The menu file a Menu value names, looked for as the launcher looks for it.
+MenuLink LinkTo(IFileProbe& probe, const PathMap& paths, const std::wstring& name);
+// The errors of a menu link the launcher finds no file for; `key` names the
+// key it was read under ("Menu", "Menu.en").
+void JudgeMenuFile(const MenuLink& link, const std::wstring& key, EntryReport& e);
+
 struct EntryReport {
   int number = 0;
   bool sectionPresent = false;

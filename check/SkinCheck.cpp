@@ -74,6 +74,18 @@ void CheckLimeFringe(const std::wstring& skin, std::string_view pixels, const Bm
 
 }  // namespace
 
+FoundKind FindSkin(IFileProbe& probe, const PathMap& paths, const std::wstring& value,
+                   std::optional<std::wstring>& here) {
+  here = paths.Locate(paths.LauncherFolder() + value).here;
+  return here ? probe.Find(*here) : FoundKind::Nothing;
+}
+
+// A file outside the file test's dates still loads: the skin is read, not tested.
+const wchar_t* SkinMissingReason(FoundKind found) {
+  if (found == FoundKind::Folder) return L"is a folder";
+  return found == FoundKind::Nothing ? L"is not in the launcher folder" : nullptr;
+}
+
 void CheckSkin(IFileProbe& probe, const PathMap& paths, const ProfileText& profile, const ShownParts& parts,
                ITextMeasure& measure, MenuReport& report) {
   const std::wstring value = profile.Value(menu::kApplication, menu::kSkin).value_or(L"");
@@ -85,13 +97,12 @@ void CheckSkin(IFileProbe& probe, const PathMap& paths, const ProfileText& profi
     report.warnings.push_back({code, L"skin " + Quoted(value) + L" " + why + fallback});
   };
 
-  // Named relative to the launcher folder and joined to it as plain text.
-  const Place place = paths.Locate(paths.LauncherFolder() + value);
-  const FoundKind found = place.here ? probe.Find(*place.here) : FoundKind::Nothing;
+  std::optional<std::wstring> here;
+  const FoundKind found = FindSkin(probe, paths, value, here);
   std::optional<std::string> bytes;
-  if (found == FoundKind::Nothing || found == FoundKind::Folder) {
-    warn("skin-missing", found == FoundKind::Folder ? L"is a folder" : L"is not in the launcher folder");
-  } else if (bytes = probe.ReadBytes(*place.here, kReadLimit); !bytes) {
+  if (const wchar_t* missing = SkinMissingReason(found)) {
+    warn("skin-missing", missing);
+  } else if (bytes = probe.ReadBytes(*here, kReadLimit); !bytes) {
     warn("skin-unreadable", L"cannot be read");
   } else {
     const std::optional<BmpInfo> info = ReadBmpInfo(*bytes);

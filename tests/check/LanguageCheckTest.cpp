@@ -94,7 +94,7 @@ TEST(LanguageCheck, EachVariantsMenuAndSkinAreLookedForAsThePlainKeys) {
   medium.probe.File(kFolder + L"fond.bmp", std::string(54, '\0'));
   const MenuReport plain = medium.Check();
   ASSERT_EQ(CodesOf(plain.entries[0].errors), Codes{"menu-missing"});
-  EXPECT_EQ(plain.entries[0].errors[0].message.rfind(L"Menu.de \"treiber.ini\" does not exist: in de", 0), 0u)
+  EXPECT_EQ(plain.entries[0].errors[0].message.rfind(L"Menu.de \"treiber.ini\" does not exist", 0), 0u)
       << ToUtf8(plain.entries[0].errors[0].message);
   EXPECT_NE(plain.entries[0].errors[0].message.find(L"Le fichier [D:\\menu\\treiber.ini] n'existe pas."),
             std::wstring::npos);
