@@ -115,6 +115,10 @@ class ScreenReader(h.MenuSteps):
         SESSION.move(*(self.x0 + 324, self.y0 + 258))
         self.assertEqual(self.ask("do", "2"), [{"done": 2, "hr": 0}])
         by_reader = SESSION.wait_records(RECORD, 1)[0]
+        # The click's script takes the same name only once the reader's has erased itself; while it
+        # is still there the launcher rightly writes launcher-2.bat beside it.
+        for script in by_reader["scripts"]:
+            h.wait_for(lambda: not SESSION.exists(script["path"]), 10, what=f"{script['path']} to be erased")
         SESSION.click(self.x0 + 324, self.y0 + ROW_TOPS[0] + 11)
         by_click = SESSION.wait_records(RECORD, 2)[1]
         self.assertEqual(by_reader["argv"][1:], ["/un"])
