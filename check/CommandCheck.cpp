@@ -203,10 +203,10 @@ CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std:
 }
 
 void JudgeCommand(const CommandReport& r, const std::wstring& key, bool action64Set, const PathMap& paths,
-                  EntryReport& entry) {
+                  const OwnWords& words, EntryReport& entry) {
   auto warn = [&](const char* code, const std::wstring& message) { entry.warnings.push_back({code, key + L": " + message}); };
   auto fail = [&](const char* code, const std::wstring& message) { entry.errors.push_back({code, key + L": " + message}); };
-  const std::wstring missingMessage = Quoted(MissingFileText(paths.LauncherFolder(), r.checked));
+  const std::wstring missingMessage = Quoted(MissingFileText(paths.LauncherFolder(), r.checked, words));
 
   if (r.command.empty()) {
     if (action64Set)
@@ -287,7 +287,7 @@ void JudgeCommand(const CommandReport& r, const std::wstring& key, bool action64
   if (r.method == LaunchMethod::Shell)
     fail("shell-target-missing", passes + L"the shell is handed " + Quoted(r.launched) +
                                      L", which does not exist: a click shows " +
-                                     Quoted(ShellErrorText(r.launched, kShellFileNotFound)));
+                                     Quoted(ShellErrorText(r.launched, kShellFileNotFound, words)));
   else
     fail("script-target-missing", passes + L"the script is handed " + Quoted(r.launched) +
                                       L", which does not exist: it starts nothing");

@@ -8,6 +8,7 @@
 #include "check/FileProbe.h"
 #include "check/MenuCheck.h"
 #include "check/PathMap.h"
+#include "platform/OwnWords.h"
 
 // `droppedQuotes`: the profile reader dropped a pair of double quotes around it.
 // `environment`: this machine's variables, or nullptr when it has none to
@@ -17,8 +18,10 @@ CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std:
 
 // `key` is "Action" or "Action64"; `action64Set` tells, for Action, that
 // 64-bit Windows runs another command.
+// `words`: the launcher's own words in the run's language, which the
+// findings quote.
 void JudgeCommand(const CommandReport& r, const std::wstring& key, bool action64Set, const PathMap& paths,
-                  EntryReport& entry);
+                  const OwnWords& words, EntryReport& entry);
 
 // What a refused target holds, as the checker's sentences say it: "a double
 // quote", "a control character", "a wildcard (* or ?)".

@@ -76,7 +76,7 @@ std::wstring RelativeTo(const std::wstring& folder, const std::wstring& path) {
 }
 
 void JudgeDriveLetter(const CommandReport& r, const std::wstring& key, const PathMap& paths, wchar_t systemDrive,
-                      EntryReport& entry) {
+                      const OwnWords& words, EntryReport& entry) {
   const std::wstring& folder = paths.LauncherFolder();
   const wchar_t medium = DriveOf(folder);
   if (r.web || medium == 0 || medium == Upper(systemDrive) || DriveOf(r.target) != medium) return;
@@ -87,7 +87,7 @@ void JudgeDriveLetter(const CommandReport& r, const std::wstring& key, const Pat
       {"drive-letter", key + L": " + Quoted(r.target) + L" names drive " + std::wstring(1, medium) +
                            L":, the medium's own, so it works only while the medium gets that letter: from " +
                            std::wstring(1, other) + L": a click shows " +
-                           Quoted(MissingFileText(elsewhere, r.checked)) + L" (or starts what another " +
+                           Quoted(MissingFileText(elsewhere, r.checked, words)) + L" (or starts what another " +
                            std::wstring(1, medium) + L": holds); write it relative to the launcher folder: " + key +
                            L"=" + Rewritten(r, folder)});
 }

@@ -9,11 +9,13 @@
 
 #include "check/MenuCheck.h"
 #include "check/PathMap.h"
+#include "platform/OwnWords.h"
 
 // `key` is "Action" or "Action64". The system drive, whose letter does not
 // change, may be named freely by a menu that lies on it.
+// `words`: the launcher's own words in the run's language.
 void JudgeDriveLetter(const CommandReport& r, const std::wstring& key, const PathMap& paths, wchar_t systemDrive,
-                      EntryReport& entry);
+                      const OwnWords& words, EntryReport& entry);
 
 // `path` relative to `folder`, both on the same drive and ending their
 // folder names in "\": "D:\menu\" and "D:\tools\x.exe" give "..\tools\x.exe".

@@ -98,14 +98,15 @@ std::vector<Variant> OtherVariants(const ProfileText& written, const std::wstrin
 
 // Each language's Action and Action64 judged as its own command.
 void JudgeVariantCommands(IFileProbe& probe, const PathMap& paths, const CheckOptions& options,
-                          const ProfileText& written, const std::wstring& shownIn, MenuReport& report) {
+                          const ProfileText& written, const std::wstring& shownIn, const OwnWords& words,
+                          MenuReport& report) {
   for (EntryReport& e : report.entries) {
     if (!e.judged) continue;
     const std::wstring section = menu::EntrySection(e.number);
     for (const Variant& v : OtherVariants(written, section, {menu::kAction, menu::kAction64}, shownIn, report.languages)) {
       const CommandReport r =
           AnalyzeCommand(probe, paths, v.value, written.DroppedDoubleQuotes(section, v.name), options.environment);
-      JudgeCommand(r, v.name, false, paths, e);
+      JudgeCommand(r, v.name, false, paths, words, e);
     }
   }
 }
@@ -113,11 +114,11 @@ void JudgeVariantCommands(IFileProbe& probe, const PathMap& paths, const CheckOp
 // Each language's Menu and the start menu's Skin looked for as the plain keys
 // are: a missing menu is an error, a missing skin shows the built-in artwork.
 void JudgeVariantFiles(IFileProbe& probe, const PathMap& paths, const ProfileText& written,
-                       const std::wstring& shownIn, bool start, MenuReport& report) {
+                       const std::wstring& shownIn, bool start, const OwnWords& words, MenuReport& report) {
   for (EntryReport& e : report.entries) {
     if (!e.hasRow) continue;
     for (const Variant& v : OtherVariants(written, menu::EntrySection(e.number), {menu::kMenu}, shownIn, report.languages))
-      if (!v.value.empty()) JudgeMenuFile(LinkTo(probe, paths, v.value), v.name, e);
+      if (!v.value.empty()) JudgeMenuFile(LinkTo(probe, paths, v.value), v.name, words, e);
   }
   if (!start) return;
   for (const Variant& v : OtherVariants(written, menu::kApplication, {menu::kSkin}, shownIn, report.languages)) {
@@ -132,10 +133,10 @@ void JudgeVariantFiles(IFileProbe& probe, const PathMap& paths, const ProfileTex
 }  // namespace
 
 void CheckLanguages(IFileProbe& probe, const PathMap& paths, const CheckOptions& options, const ProfileText& written,
-                    bool start, MenuReport& report) {
+                    bool start, const OwnWords& words, MenuReport& report) {
   for (EntryReport& e : report.entries) ListVariants(written, menu::EntrySection(e.number), e);
   if (report.languages.empty()) return;
   FindIncomplete(written, report);
-  JudgeVariantCommands(probe, paths, options, written, report.language, report);
-  JudgeVariantFiles(probe, paths, written, report.language, start, report);
+  JudgeVariantCommands(probe, paths, options, written, report.language, words, report);
+  JudgeVariantFiles(probe, paths, written, report.language, start, words, report);
 }

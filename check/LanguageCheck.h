@@ -6,9 +6,11 @@
 
 #include "check/MenuCheck.h"
 #include "check/PathMap.h"
+#include "platform/OwnWords.h"
 #include "platform/ProfileDecoder.h"
 
 // `written`: the menu as written, before it is read in the report's language;
-// `start`: the menu the launcher starts with (the only one whose Skin it reads).
+// `start`: the menu the launcher starts with (the only one whose Skin it reads);
+// `words`: the launcher's own words in the run, which the findings quote.
 void CheckLanguages(IFileProbe& probe, const PathMap& paths, const CheckOptions& options, const ProfileText& written,
-                    bool start, MenuReport& report);
+                    bool start, const OwnWords& words, MenuReport& report);

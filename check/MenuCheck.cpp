@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "check/BuiltInWords.h"
 #include "check/CaptionCheck.h"
 #include "check/ColorCheck.h"
 #include "check/CommandCheck.h"
@@ -94,8 +95,9 @@ MenuLink LinkTo(IFileProbe& probe, const PathMap& paths, const std::wstring& nam
   return link;
 }
 
-void JudgeMenuFile(const MenuLink& link, const std::wstring& key, EntryReport& e) {
-  const std::wstring told = L": a click shows \"Le fichier [" + link.launcherPath + L"] n'existe pas.\" and the menu stays";
+void JudgeMenuFile(const MenuLink& link, const std::wstring& key, const OwnWords& words, EntryReport& e) {
+  const std::wstring told = L": a click shows " + Quoted(words.Fill(Word::MissingFile, {link.launcherPath, L""})) +
+                            L" and the menu stays";
   if (link.state == TargetState::Missing)
     e.errors.push_back({"menu-missing", key + L" " + Quoted(link.name) + L" does not exist" + told});
   else if (link.state == TargetState::Folder)
@@ -107,8 +109,8 @@ void JudgeMenuFile(const MenuLink& link, const std::wstring& key, EntryReport& e
 
 namespace {
 
-void JudgeMenu(const MenuLink& link, EntryReport& e) {
-  JudgeMenuFile(link, menu::kMenu, e);
+void JudgeMenu(const MenuLink& link, const OwnWords& words, EntryReport& e) {
+  JudgeMenuFile(link, menu::kMenu, words, e);
   if (!e.action.empty() || !e.action64.empty())
     e.warnings.push_back({"menu-and-action", std::wstring(menu::kMenu) + L" and " +
                                                  (e.action.empty() ? menu::kAction64 : menu::kAction) +
@@ -117,7 +119,8 @@ void JudgeMenu(const MenuLink& link, EntryReport& e) {
 
 // A Suite the launcher refuses: it names itself, a missing entry, or one
 // with a Menu or a Suite of its own; the click shows why and starts nothing.
-void JudgeSuite(const ProfileText& profile, const std::wstring& suite, int count, EntryReport& e) {
+void JudgeSuite(const ProfileText& profile, const std::wstring& suite, int count, const OwnWords& words,
+                EntryReport& e) {
   const std::vector<menu::SuiteItem> items = menu::ReadSuite(suite);
   std::vector<menu::SuiteMember> members;
   for (const menu::SuiteItem& item : items) {
@@ -129,10 +132,10 @@ void JudgeSuite(const ProfileText& profile, const std::wstring& suite, int count
   const menu::SuiteProblem problem = menu::FindSuiteProblem(e.number, items, count, members);
   const std::wstring told = L": a click shows " + Quoted(text::Fill([&] {
     switch (problem.fault) {
-      case menu::SuiteFault::NamesItself: return OwnWords::French().Pattern(Word::SuiteNamesItself);
-      case menu::SuiteFault::OpensMenu: return OwnWords::French().Pattern(Word::SuiteNamesMenu);
-      case menu::SuiteFault::IsSuite: return OwnWords::French().Pattern(Word::SuiteNamesSuite);
-      default: return OwnWords::French().Pattern(Word::SuiteNamesMissing);
+      case menu::SuiteFault::NamesItself: return words.Pattern(Word::SuiteNamesItself);
+      case menu::SuiteFault::OpensMenu: return words.Pattern(Word::SuiteNamesMenu);
+      case menu::SuiteFault::IsSuite: return words.Pattern(Word::SuiteNamesSuite);
+      default: return words.Pattern(Word::SuiteNamesMissing);
     }
   }(), {e.number, problem.item ? problem.item->written : std::wstring()})) + L" and starts nothing";
   switch (problem.fault) {
@@ -166,7 +169,7 @@ std::wstring Written(const ProfileText& profile, const std::wstring& section, co
 }
 
 EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptions& options, const ProfileText& profile,
-                       int number, bool sectionPresent, int count) {
+                       const OwnWords& words, int number, bool sectionPresent, int count) {
   EntryReport e;
   e.number = number;
   e.sectionPresent = sectionPresent;
@@ -194,20 +197,20 @@ EntryReport CheckEntry(IFileProbe& probe, const PathMap& paths, const CheckOptio
   }
   // Menu wins: the commands are shown, never started.
   if (e.menu) {
-    JudgeMenu(*e.menu, e);
+    JudgeMenu(*e.menu, words, e);
     return e;
   }
   // A suite runs its entries: its own commands are never started.
   if (const std::wstring suite = profile.Value(section, menu::kSuite).value_or(L""); !suite.empty()) {
     e.suite = suite;
-    JudgeSuite(profile, suite, count, e);
+    JudgeSuite(profile, suite, count, words, e);
     return e;
   }
   e.judged = true;
-  JudgeCommand(e.command32, menu::kAction, !e.action64.empty(), paths, e);
-  if (!e.action64.empty()) JudgeCommand(e.command64, menu::kAction64, false, paths, e);
-  JudgeDriveLetter(e.command32, menu::kAction, paths, options.systemDrive, e);
-  if (!e.action64.empty()) JudgeDriveLetter(e.command64, menu::kAction64, paths, options.systemDrive, e);
+  JudgeCommand(e.command32, menu::kAction, !e.action64.empty(), paths, words, e);
+  if (!e.action64.empty()) JudgeCommand(e.command64, menu::kAction64, false, paths, words, e);
+  JudgeDriveLetter(e.command32, menu::kAction, paths, options.systemDrive, words, e);
+  if (!e.action64.empty()) JudgeDriveLetter(e.command64, menu::kAction64, paths, options.systemDrive, words, e);
   return e;
 }
 
@@ -305,8 +308,14 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   const RunLanguage language = ChooseRunLanguage(options.language, langue, L"");
   report.language = language.tag;
   report.languages = MenuLanguages(written);
+  // The launcher's words follow the language only when the starting menu
+  // asks for languages; they hold for the menus opened from it.
+  const bool asks = LanguageTag(langue).has_value() || !report.languages.empty();
+  report.wordsLanguage = role == MenuRole::Start ? std::string(OwnWordsLanguage(language, asks, asks))
+                                                 : options.wordsLanguage.value_or(report.wordsLanguage);
+  const BuiltInWords words(report.wordsLanguage);
   const ProfileText profile = written.ShownIn(language);
-  report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(menu::kDefaultTitle);
+  report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(words.Words()[Word::DefaultTitle]);
   CheckCount(profile, report);
   EstimatedTextMeasure estimate;
   ITextMeasure& measure = options.measure ? *options.measure : estimate;
@@ -322,9 +331,10 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     const std::int32_t listed = std::min(*report.count, static_cast<std::int32_t>(kListedEntries));
     const std::set<std::int32_t> present = PresentEntries(profile, listed);
     for (std::int32_t n = 1; n <= listed; ++n)
-      report.entries.push_back(CheckEntry(probe, paths, options, profile, n, present.count(n) != 0, *report.count));
+      report.entries.push_back(
+          CheckEntry(probe, paths, options, profile, words.Words(), n, present.count(n) != 0, *report.count));
   }
-  CheckLanguages(probe, paths, options, written, role == MenuRole::Start, report);
+  CheckLanguages(probe, paths, options, written, role == MenuRole::Start, words.Words(), report);
   CheckCaptions(measure, report);
   return report;
 }

@@ -100,8 +100,8 @@ struct EntryReport;
 // The menu file a Menu value names, looked for as the launcher looks for it.
 MenuLink LinkTo(IFileProbe& probe, const PathMap& paths, const std::wstring& name);
 // The errors of a menu link the launcher finds no file for; `key` names the
-// key it was read under ("Menu", "Menu.en").
-void JudgeMenuFile(const MenuLink& link, const std::wstring& key, EntryReport& e);
+// key it was read under ("Menu", "Menu.en"); the message quoted in `words`.
+void JudgeMenuFile(const MenuLink& link, const std::wstring& key, const OwnWords& words, EntryReport& e);
 
 struct EntryReport {
   int number = 0;
@@ -161,6 +161,9 @@ struct MenuReport {
   // languages its variants offer.
   std::wstring language;
   std::vector<std::wstring> languages;
+  // The language of the launcher's own words in the run ("fr" unless the
+  // starting menu asks for languages), which the findings quote.
+  std::string wordsLanguage = "fr";
   std::wstring title;
   std::optional<std::wstring> countWritten;  // NbProgs as written; nothing when the key is missing
   std::optional<std::int32_t> count;         // NbProgs when it is a valid integer
@@ -190,6 +193,9 @@ struct CheckOptions {
   // /lang= gives it; without it the starting menu's Langue, else none (the
   // plain keys, as on a machine in a language the menu has no variant for).
   std::optional<std::wstring> language = std::nullopt;
+  // For a menu opened from a row: the starting menu's words language, which
+  // holds for the whole run.
+  std::optional<std::string> wordsLanguage = std::nullopt;
 };
 
 // Entries past this are not listed (a count near 2^31 is a typing slip).

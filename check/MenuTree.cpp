@@ -35,13 +35,14 @@ MenuTree CheckMenuTree(IFileProbe& probe, const std::wstring& file, const std::w
   std::vector<std::wstring> files{file};
   std::map<std::wstring, int> index{{paths::FileKey(file), 0}};
   tree.menus.emplace_back();
-  // The run's language is chosen at the start: the menus opened from rows
-  // are read in it.
+  // The run's language, and its words, are chosen at the start: the menus
+  // opened from rows are read and told in them.
   CheckOptions opened = options;
   for (std::size_t i = 0; i < tree.menus.size(); ++i) {
     const int at = static_cast<int>(i);
     MenuReport report = CheckMenu(probe, files[i], folder, i == 0 ? options : opened, i == 0 ? MenuRole::Start : MenuRole::Opened);
     if (i == 0 && !report.language.empty()) opened.language = report.language;
+    if (i == 0) opened.wordsLanguage = report.wordsLanguage;
     for (EntryReport& entry : report.entries) {
       if (!entry.menu || !entry.hasRow || entry.menu->state != TargetState::Found) continue;
       const auto [found, added] = index.emplace(paths::FileKey(*entry.menu->here), static_cast<int>(files.size()));

@@ -189,6 +189,7 @@ Json Document(const MenuReport& r) {
   if (languages) {
     document["language"] = r.language.empty() ? Json(nullptr) : Text(r.language);
     document["languages"] = Languages(r);
+    document["words"] = r.wordsLanguage;
   }
   return document;
 }

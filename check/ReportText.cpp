@@ -172,7 +172,8 @@ std::wstring MenuText(const MenuReport& r) {
       out += L"Languages:          ";
       for (std::size_t i = 0; i < r.languages.size(); ++i) out += (i ? L", " : L"") + r.languages[i];
       out += (r.languages.empty() ? L"(none)" : L"") + std::wstring(L"; read in ") +
-             (r.language.empty() ? std::wstring(L"none (the plain keys)") : r.language) + L"\n";
+             (r.language.empty() ? std::wstring(L"none (the plain keys)") : r.language) +
+             L"; the launcher's own words in " + std::wstring(r.wordsLanguage.begin(), r.wordsLanguage.end()) + L"\n";
     }
     out += L"Title:              " + r.title + L"\n";
     out += L"Entries (NbProgs):  " + CountText(r) + L"\n";

@@ -1,10 +1,10 @@
 # The well-kept libraries the build uses, from Debian's packages
 # (tools/install-deps.sh): zlib (static, for mingw too) and nlohmann-json.
 
-if(WIN32)
-  # launcher.exe imports only Windows' own DLLs: the archive, not zlib1.dll.
-  set(ZLIB_USE_STATIC_LIBS ON)
-endif()
+# zlib's archive everywhere: launcher.exe imports only Windows' own DLLs (not
+# zlib1.dll), and the release tarball's launcher-check, which unpacks the
+# launcher's words, needs only the C library (not libz.so).
+set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 
 # nlohmann-json is header-only. Debian installs it for the build machine; the

@@ -131,6 +131,67 @@ TEST(LanguageCheck, TheMenuIsReportedAsTheChosenLanguageShowsIt) {
   EXPECT_EQ(langue.Check(L"fr").title, L"Installation");
 }
 
+// The message of the first error of entry 1 (in `menu`, the starting one by
+// default), from its opening quote on.
+std::wstring Told(const MenuReport& r) {
+  if (r.entries.empty() || r.entries[0].errors.empty()) return L"(no error)";
+  const std::wstring& message = r.entries[0].errors[0].message;
+  const std::size_t quote = message.find(L"shows \"");
+  return quote == std::wstring::npos ? message : message.substr(quote + 6);
+}
+
+TEST(LanguageCheck, TheLauncherMessagesAreQuotedInTheWordsOfTheRun) {
+  // The launcher speaks the run's language only when the starting menu asks
+  // for languages (a variant, or Langue); the checker quotes what it says.
+  const std::string missing = "[Programme_1]\r\nTitre=Installer\r\nAction=absent.exe\r\n";
+  const std::string variant = "[Application]\r\nNbProgs=1\r\nTitre.en=Setup\r\n" + missing;
+  const std::string itself = "[Application]\r\nNbProgs=1\r\nTitre.it=Menu\r\n[Programme_1]\r\nSuite=1\r\n";
+  struct Case {
+    const char* name;
+    std::string ini;
+    std::optional<std::wstring> lang;
+    std::string words;
+    std::wstring told;
+  } cases[] = {
+      {"variants, no language", variant, std::nullopt, "fr", L"\"Le fichier [D:\\menu\\absent.exe] n'existe pas.\""},
+      {"variants, English", variant, L"en-GB", "en", L"\"The file [D:\\menu\\absent.exe] does not exist.\""},
+      {"variants, a language without words", variant, L"ja", "en",
+       L"\"The file [D:\\menu\\absent.exe] does not exist.\""},
+      {"Langue alone", "[Application]\r\nNbProgs=1\r\nLangue=de\r\n" + missing, std::nullopt, "de",
+       L"\"Die Datei [D:\\menu\\absent.exe] ist nicht vorhanden.\""},
+      {"today's menu, any --lang", "[Application]\r\nNbProgs=1\r\n" + missing, L"de", "fr",
+       L"\"Le fichier [D:\\menu\\absent.exe] n'existe pas.\""},
+      {"a suite's message", itself, L"it", "it",
+       L"\"La sequenza di [Programme_1] nomina se stessa. Non \u00e8 stato avviato nulla.\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Medium medium(c.ini);
+    const MenuReport r = medium.Check(c.lang);
+    EXPECT_EQ(r.wordsLanguage, c.words);
+    EXPECT_EQ(Told(r).substr(0, c.told.size()), c.told) << ToUtf8(Told(r));
+  }
+  // Without a Titre the launcher shows its own default title, in its words.
+  Medium untitled("[Application]\r\nNbProgs=1\r\nLangue=de\r\n" + missing);
+  EXPECT_EQ(untitled.Check().title, L"Die auszuf\u00fchrende Aktion w\u00e4hlen");
+}
+
+TEST(LanguageCheck, AMenuOpenedFromARowIsToldInTheStartingMenusWords) {
+  // The sub-menu has no variant of its own: the run's words are chosen once,
+  // from the starting menu, as the launcher chooses them.
+  Medium medium("[Application]\r\nNbProgs=1\r\nTitre.de=Men\u00fc\r\n[Programme_1]\r\nTitre=Pilotes\r\n"
+                "Menu=pilotes.ini\r\n");
+  medium.probe.File(kFolder + L"pilotes.ini", "[Application]\r\nNbProgs=1\r\n[Programme_1]\r\nAction=absent.exe\r\n");
+  CheckOptions options;
+  options.language = L"de-AT";
+  const MenuTree tree = CheckMenuTree(medium.probe, kIni, kFolder, options);
+  ASSERT_EQ(tree.menus.size(), 2u);
+  EXPECT_EQ(tree.menus[1].report.wordsLanguage, "de");
+  EXPECT_EQ(Told(tree.menus[1].report).substr(0, 12), L"\"Die Datei [");
+  // The same sub-menu checked as a starting menu asks for no language.
+  EXPECT_EQ(CheckMenu(medium.probe, kFolder + L"pilotes.ini", kFolder, options).wordsLanguage, "fr");
+}
+
 TEST(LanguageCheck, ATranslatedActionBesideAPlainAction64IsWarnedAbout) {
   Medium medium("[Application]\r\nNbProgs=1\r\n[Programme_1]\r\nTitre=Installer\r\nAction=fr\\setup.exe\r\n"
                 "Action.en=fr\\setup.exe\r\nAction64=fr\\setup.exe\r\n");
@@ -159,10 +220,13 @@ TEST(LanguageCheck, TheJsonGivesTheLanguagesAndEachEntrysVariants) {
   EXPECT_EQ(document["language"], "en");
   EXPECT_EQ(document["languages"], (nlohmann::json{"de-CH", "en"}));
   EXPECT_EQ(document["title"], "Setup");
+  EXPECT_EQ(document["words"], "en");
   EXPECT_EQ(document["entries"][0]["variants"], (nlohmann::json{{"de-CH", {"Hint"}}, {"en", {"Titre", "Action"}}}));
   EXPECT_EQ(document["entries"][1]["variants"], nlohmann::json::object());
   const CheckOutput text = RunCheck({L"--lang", L"de-ch", kIni}, medium.probe, L'\\', {});
-  EXPECT_NE(text.out.find(L"Languages:          de-CH, en; read in de-CH\n"), std::wstring::npos) << ToUtf8(text.out);
+  EXPECT_NE(text.out.find(L"Languages:          de-CH, en; read in de-CH; the launcher's own words in de\n"),
+            std::wstring::npos)
+      << ToUtf8(text.out);
   EXPECT_NE(text.out.find(L"  Variant:   en (Titre, Action)\n"), std::wstring::npos);
   EXPECT_EQ(RunCheck({L"--lang=fran\u00e7ais", kIni}, medium.probe, L'\\', {}).status, 2);
   EXPECT_EQ(RunCheck({L"--lang"}, medium.probe, L'\\', {}).status, 2);
