@@ -66,25 +66,38 @@ void SetColourKeys(FakePlatform& platform) {
     platform.SetProfile(L"D:\\menu\\start.ini", L"Application", key, value);
 }
 
-TEST(HighContrast, AtStartUpTheSystemColoursReplaceTheConfiguredOnes) {
-  ResetModuleState();
+// A menu of `rows` rows whose configuration sets every colour key, started
+// while high contrast is on (in `system`'s colours when given).
+struct ColouredMenu {
   FakePlatform platform;
-  platform.existingFiles = {L"D:\\menu\\start.ini"};
-  platform.SetProfile(L"D:\\menu\\start.ini", L"Application", L"NbProgs", L"3");
-  SetColourKeys(platform);
-  platform.highContrast = true;
-  platform.systemColors = kTheme;
-  TfMain form(platform.services, CommandLine(L"launcher.exe"));
-  form.ImStartup.SetSize(648, 739);
-  form.FormCreate();
+  std::unique_ptr<TfMain> started;
+
+  explicit ColouredMenu(const wchar_t* rows, const SystemColors* system = nullptr) {
+    ResetModuleState();
+    platform.existingFiles = {L"D:\\menu\\start.ini"};
+    platform.SetProfile(L"D:\\menu\\start.ini", L"Application", L"NbProgs", rows);
+    SetColourKeys(platform);
+    platform.highContrast = true;
+    if (system) platform.systemColors = *system;
+    started = std::make_unique<TfMain>(platform.services, CommandLine(L"launcher.exe"));
+    started->ImStartup.SetSize(648, 739);
+    started->FormCreate();
+  }
+  ~ColouredMenu() {
+    started->FormClose();
+    ResetModuleState();
+  }
+};
+
+TEST(HighContrast, AtStartUpTheSystemColoursReplaceTheConfiguredOnes) {
+  ColouredMenu menu(L"3", &kTheme);
+  TfMain& form = *menu.started;
   EXPECT_TRUE(form.Colors() == kThemePalette);
   EXPECT_EQ(Looks(form, kThemePalette), "Tttt");
   form.lProg_1MouseEnter(*form.lProg[1]);
   uMain::LaunchedList->Add(L"3");
   form.RestRow(*form.lProg[2]);
   EXPECT_EQ(Looks(form, kThemePalette), "TtHg");
-  form.FormClose();
-  ResetModuleState();
 }
 
 // The setting switched while the menu is open: told through the input
@@ -118,24 +131,15 @@ TEST(HighContrast, SwitchedWhileOpenEachRowKeepsItsLook) {
 }
 
 TEST(HighContrast, TheConfiguredColoursComeBackWhenItEnds) {
-  ResetModuleState();
-  FakePlatform platform;
-  platform.existingFiles = {L"D:\\menu\\start.ini"};
-  platform.SetProfile(L"D:\\menu\\start.ini", L"Application", L"NbProgs", L"2");
-  SetColourKeys(platform);
-  platform.highContrast = true;
-  TfMain form(platform.services, CommandLine(L"launcher.exe"));
-  form.ImStartup.SetSize(648, 739);
-  form.FormCreate();
+  ColouredMenu menu(L"2");
+  TfMain& form = *menu.started;
   EXPECT_TRUE(form.Colors().contrast);
-  platform.highContrast = false;
+  menu.platform.highContrast = false;
   form.SystemLooksChanged();
   const Palette configured{{255, 215, 0}, {250, 240, 230}, {1, 2, 3}, {0, 255, 127}, std::nullopt};
   EXPECT_TRUE(form.Colors() == configured);
   EXPECT_EQ(form.lTitre.Font().color, configured.title);
   EXPECT_EQ(form.lProg[0]->Font().color, configured.row);
-  form.FormClose();
-  ResetModuleState();
 }
 
 // Windows hides focus rectangles until the keyboard is used; under high
