@@ -313,9 +313,10 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   const bool asks = LanguageTag(langue).has_value() || !report.languages.empty();
   report.wordsLanguage = role == MenuRole::Start ? std::string(OwnWordsLanguage(language, asks, asks))
                                                  : options.wordsLanguage.value_or(report.wordsLanguage);
-  const BuiltInWords words(report.wordsLanguage);
+  const BuiltInWords runWords(report.wordsLanguage);
+  const OwnWords& words = runWords.Words();
   const ProfileText profile = written.ShownIn(language);
-  report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(words.Words()[Word::DefaultTitle]);
+  report.title = profile.Value(menu::kApplication, menu::kTitle).value_or(words[Word::DefaultTitle]);
   CheckCount(profile, report);
   EstimatedTextMeasure estimate;
   ITextMeasure& measure = options.measure ? *options.measure : estimate;
@@ -332,9 +333,9 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
     const std::set<std::int32_t> present = PresentEntries(profile, listed);
     for (std::int32_t n = 1; n <= listed; ++n)
       report.entries.push_back(
-          CheckEntry(probe, paths, options, profile, words.Words(), n, present.count(n) != 0, *report.count));
+          CheckEntry(probe, paths, options, profile, words, n, present.count(n) != 0, *report.count));
   }
-  CheckLanguages(probe, paths, options, written, role == MenuRole::Start, words.Words(), report);
+  CheckLanguages(probe, paths, options, written, role == MenuRole::Start, words, report);
   CheckCaptions(measure, report);
   return report;
 }
