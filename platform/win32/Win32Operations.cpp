@@ -9,6 +9,7 @@
 
 #include "platform/Paths.h"
 #include "platform/win32/FileHandles.h"
+#include "platform/win32/ShellFailure.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32FileBytes.h"
 #include "platform/win32/Win32StartedProcess.h"
@@ -182,9 +183,7 @@ ShellStart Win32Operations::StartThroughShell(const wchar_t* verb, const std::ws
   if (!shellExecuteEx_(&request)) {
     const DWORD error = ::GetLastError();
     if (error == ERROR_CANCELLED) return {kShellCancelled, nullptr};
-    const auto code = reinterpret_cast<std::intptr_t>(request.hInstApp);
-    // The shell's own code when it gave one, else the system's.
-    return {code > 0 && code <= 32 ? code : static_cast<std::intptr_t>(error), nullptr};
+    return {ShellFailureCode(reinterpret_cast<std::intptr_t>(request.hInstApp), error), nullptr};
   }
   const auto code = reinterpret_cast<std::intptr_t>(request.hInstApp);
   const std::intptr_t result = code > 32 ? code : 42;

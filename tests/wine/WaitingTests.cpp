@@ -4,12 +4,15 @@
 // the log's append; the local time.
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "TempFolder.h"
 #include "launch/RunLog.h"
+#include "platform/win32/ShellFailure.h"
 #include "platform/win32/Win32Operations.h"
 
 namespace {
@@ -78,6 +81,37 @@ TEST(Waiting, TheShellsProcessIsHeldAndWaitedFor) {
   ASSERT_GT(start.result, 32);
   ASSERT_TRUE(start.process) << "a batch file opened by the shell runs in a process of its own";
   EXPECT_EQ(start.process->WaitForExit(), std::optional<std::uint32_t>(1603));
+}
+
+// A failed request never reads as a start (a result above 32), whatever the
+// shell or the system says of it.
+TEST(Waiting, AFailedShellRequestIsAShellCode) {
+  const struct {
+    std::intptr_t given;
+    DWORD error;
+    std::intptr_t code;
+  } cases[] = {
+      {SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION, SE_ERR_NOASSOC},  // the shell's own code wins
+      {0, ERROR_NO_ASSOCIATION, SE_ERR_NOASSOC},
+      {42, ERROR_DLL_NOT_FOUND, SE_ERR_DLLNOTFOUND},
+      {0, ERROR_DDE_FAIL, SE_ERR_DDEFAIL},
+      {0, ERROR_FILE_NOT_FOUND, SE_ERR_FNF},
+      {0, ERROR_ACCESS_DENIED, SE_ERR_ACCESSDENIED},
+      {0, ERROR_NOT_ENOUGH_MEMORY, SE_ERR_OOM},
+      {0, ERROR_SHARING_VIOLATION, SE_ERR_SHARE},
+      {0, ERROR_BAD_EXE_FORMAT, SE_ERR_DDEBUSY},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShellFailureCode(c.given, c.error), c.code) << c.error;
+
+  // A file no program is associated with, on the real shell.
+  TempFolder folder(L"waiting");
+  folder.Write(L"notes.zzqq", "x");
+  Win32Operations operations;
+  operations.SetQuiet(true);
+  const ShellStart start = operations.StartThroughShell(L"open", folder / L"notes.zzqq", L"", folder.Path());
+  EXPECT_GT(start.result, 0);
+  EXPECT_LE(start.result, 32);
+  EXPECT_FALSE(start.process);
 }
 
 TEST(Waiting, TheCurrentFolderEndsInABackslash) {
