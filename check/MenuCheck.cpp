@@ -311,7 +311,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   // The launcher's words follow the language only when the starting menu
   // asks for languages; they hold for the menus opened from it.
   const bool asks = LanguageTag(langue).has_value() || !report.languages.empty();
-  report.wordsLanguage = role == MenuRole::Start ? std::string(OwnWordsLanguage(language, asks, asks))
+  report.wordsLanguage = role == MenuRole::Start ? std::string(OwnWordsLanguage(language, asks))
                                                  : options.wordsLanguage.value_or(report.wordsLanguage);
   const BuiltInWords runWords(report.wordsLanguage);
   const OwnWords& words = runWords.Words();

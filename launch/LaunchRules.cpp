@@ -13,9 +13,11 @@ std::wstring ExistenceCandidate(std::wstring_view command, bool quotedTarget) {
   return text::Cut(word, kBufferLength);
 }
 
+bool IsProgramTarget(std::wstring_view target) { return text::UpperAZ(paths::Extension(target)) == L".EXE"; }
+
 LaunchMethod MethodFor(std::wstring_view target, bool web) {
-  const std::wstring ext = text::UpperAZ(paths::Extension(target));
-  return (ext == L".MSI" || ext == L".EXE") && !web ? LaunchMethod::Script : LaunchMethod::Shell;
+  const bool package = text::UpperAZ(paths::Extension(target)) == L".MSI";
+  return (package || IsProgramTarget(target)) && !web ? LaunchMethod::Script : LaunchMethod::Shell;
 }
 
 namespace {

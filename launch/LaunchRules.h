@@ -53,6 +53,9 @@ enum class LaunchMethod { Script, Shell };
 // from the last dot of `target`, any letter case), except web addresses;
 // everything else is opened by the shell.
 LaunchMethod MethodFor(std::wstring_view target, bool web);
+// An ".EXE" target (any letter case): a program the launcher can start and
+// hold itself.
+bool IsProgramTarget(std::wstring_view target);
 
 // The target as the launch starts it: the command cut to the buffer; ".\" at
 // its start names the launcher folder; a target the file test does not find

@@ -1,13 +1,13 @@
 #include "launch/StartAndWait.h"
 
+#include "launch/LaunchRules.h"
 #include "launch/ShellErrorText.h"
 #include "launch/WaitCursorScope.h"
-#include "platform/Paths.h"
 
 namespace {
 
 bool IsProgram(const ResolvedLaunch& launch) {
-  return launch.method == LaunchMethod::Script && text::UpperAZ(paths::Extension(launch.target)) == L".EXE";
+  return launch.method == LaunchMethod::Script && IsProgramTarget(launch.target);
 }
 
 // The program is running: the rest is its own business, and the launcher

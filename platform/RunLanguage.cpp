@@ -1,5 +1,7 @@
 #include "platform/RunLanguage.h"
 
+#include <algorithm>
+
 #include "platform/OwnWords.h"
 #include "platform/Text.h"
 
@@ -8,10 +10,6 @@ namespace {
 bool IsLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 constexpr std::size_t kLongestTag = 35;
-
-}  // namespace
-
-namespace {
 
 // Not a static in a function: its guard would bring the thread library in.
 const RunLanguage kNoLanguage;
@@ -78,14 +76,14 @@ std::optional<std::wstring> VariantTagOf(std::wstring_view keyName) {
 
 bool IsVariantKey(std::wstring_view keyName) { return VariantTagOf(keyName).has_value(); }
 
-std::string_view OwnWordsLanguage(const RunLanguage& language, bool menuHasVariants, bool langueSet) {
+std::string_view OwnWordsLanguage(const RunLanguage& language, bool menuAsks) {
   const std::wstring primary = language.Primary();  // in small letters
+  const auto is = [&](std::string_view known) {
+    return std::equal(primary.begin(), primary.end(), known.begin(), known.end());
+  };
   const std::string_view french = OwnWords::French().Language();
-  if (primary.empty() || !(menuHasVariants || langueSet)) return french;
-  for (const std::string_view known : {french, kTranslatedLanguages[0], kTranslatedLanguages[1], kTranslatedLanguages[2],
-                                        kTranslatedLanguages[3], kTranslatedLanguages[4], kTranslatedLanguages[5]})
-    if (primary.size() == known.size() && primary[0] == static_cast<wchar_t>(known[0]) &&
-        primary[1] == static_cast<wchar_t>(known[1]))
-      return known;
+  if (primary.empty() || !menuAsks || is(french)) return french;
+  for (const std::string_view known : kTranslatedLanguages)
+    if (is(known)) return known;
   return kTranslatedLanguages[0];  // English for any other language
 }

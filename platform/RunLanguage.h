@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,7 +64,7 @@ std::optional<std::wstring> VariantTagOf(std::wstring_view keyName);
 bool IsVariantKey(std::wstring_view keyName);
 
 // The language of the launcher's own words: French unless the run's
-// language is another and the menu asks for languages (it has a variant, or
-// Langue is set); then that language when it is one of the translated ones,
-// else English.
-std::string_view OwnWordsLanguage(const RunLanguage& language, bool menuHasVariants, bool langueSet);
+// language is another and the menu asks for languages (`menuAsks`: it has a
+// variant, or Langue is set); then that language when it is one of the
+// translated ones, else English.
+std::string_view OwnWordsLanguage(const RunLanguage& language, bool menuAsks);

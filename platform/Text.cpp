@@ -35,11 +35,13 @@ bool SameTextAZ(std::wstring_view a, std::wstring_view b) {
 
 std::wstring Cut(std::wstring_view s, std::size_t n) { return std::wstring(s.substr(0, n)); }
 
-// By hand: std::to_wstring goes through swprintf, which brings a whole
-// printf (30 KB) into the program.
-std::wstring Decimal(long long value) {
-  wchar_t digits[24];
-  wchar_t* at = digits + 24;
+namespace {
+
+// `value` in decimal, written to end at `end`; gives where it starts. By
+// hand: std::to_wstring goes through swprintf, which brings a whole printf
+// (30 KB) into the program.
+wchar_t* DecimalBefore(long long value, wchar_t* end) {
+  wchar_t* at = end;
   // Worked on the negative side: the most negative value has no positive twin.
   long long rest = value < 0 ? value : -value;
   do {
@@ -47,27 +49,23 @@ std::wstring Decimal(long long value) {
     rest /= 10;
   } while (rest);
   if (value < 0) *--at = L'-';
-  return std::wstring(at, digits + 24);
+  return at;
+}
+
+}  // namespace
+
+std::wstring Decimal(long long value) {
+  wchar_t digits[24];
+  return std::wstring(DecimalBefore(value, digits + 24), digits + 24);
 }
 
 TextPart::TextPart(int number) {
-  wchar_t* at = digits_ + 12;
-  // Worked on the negative side: the most negative value has no positive twin.
-  int rest = number < 0 ? number : -number;
-  do {
-    *--at = static_cast<wchar_t>(L'0' - rest % 10);
-    rest /= 10;
-  } while (rest);
-  if (number < 0) *--at = L'-';
+  const wchar_t* at = DecimalBefore(number, digits_ + 12);
   text_ = std::wstring_view(at, static_cast<std::size_t>(digits_ + 12 - at));
 }
 
 TextPart::TextPart(std::uint32_t number) {
-  wchar_t* at = digits_ + 12;
-  do {
-    *--at = static_cast<wchar_t>(L'0' + number % 10);
-    number /= 10;
-  } while (number);
+  const wchar_t* at = DecimalBefore(number, digits_ + 12);
   text_ = std::wstring_view(at, static_cast<std::size_t>(digits_ + 12 - at));
 }
 

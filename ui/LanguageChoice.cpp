@@ -29,6 +29,6 @@ LanguageChoice ChooseLanguage(const std::optional<std::wstring>& languageSwitch,
   LanguageChoice choice;
   choice.language = ChooseRunLanguage(languageSwitch, langue, forced ? std::wstring() : windows.LocaleName());
   choice.menuAsks = LanguageTag(langue).has_value() || profile.NamesVariants(configuration);
-  choice.words = OwnWordsLanguage(choice.language, choice.menuAsks, choice.menuAsks);
+  choice.words = OwnWordsLanguage(choice.language, choice.menuAsks);
   return choice;
 }

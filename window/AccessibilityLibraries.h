@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "window/LoadedLibrary.h"
+#include "platform/win32/LoadedLibrary.h"
 
 class AccessibilityLibraries {
 public:

@@ -5,7 +5,7 @@
 // platform/win32/SystemLibrary.h).
 #pragma once
 
-#include "window/LoadedLibrary.h"
+#include "platform/win32/LoadedLibrary.h"
 
 class CommonControls {
 public:

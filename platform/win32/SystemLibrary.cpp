@@ -2,13 +2,12 @@
 
 #include <cwchar>
 
-namespace {
-
-// A kernel32 function that older systems lack, looked up at run time.
 FARPROC Kernel32Function(const char* name) {
   const HMODULE kernel = ::GetModuleHandleW(L"kernel32");
   return kernel ? ::GetProcAddress(kernel, name) : nullptr;
 }
+
+namespace {
 
 // The LOAD_LIBRARY_SEARCH_* flags came with AddDllDirectory (Windows 8, and
 // update KB2533623 of Vista and 7); without it LoadLibraryExW refuses them.

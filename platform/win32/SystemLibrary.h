@@ -16,3 +16,7 @@ HMODULE LoadSystemLibrary(const wchar_t* name);
 // libraries it loads, search the system folder only, where Windows offers
 // the setting; elsewhere nothing changes, and LoadSystemLibrary still holds.
 void SearchSystemFolderOnly();
+
+// A kernel32 function that older systems lack, looked up at run time; null
+// when this system has none of that name.
+FARPROC Kernel32Function(const char* name);

@@ -143,13 +143,9 @@ std::optional<std::wstring> Win32Operations::Get(const std::wstring& name) {
 
 bool Win32Operations::LoadShell() {
   if (!shell32_) {
-    shell32_.reset(LoadSystemLibrary(L"shell32.dll"));
-    if (shell32_) {
-      shellExecute_ = reinterpret_cast<decltype(&::ShellExecuteW)>(
-          reinterpret_cast<void*>(::GetProcAddress(shell32_.get(), "ShellExecuteW")));
-      shellExecuteEx_ = reinterpret_cast<decltype(&::ShellExecuteExW)>(
-          reinterpret_cast<void*>(::GetProcAddress(shell32_.get(), "ShellExecuteExW")));
-    }
+    shell32_.emplace(L"shell32.dll");
+    shell32_->Find("ShellExecuteW", shellExecute_);
+    shell32_->Find("ShellExecuteExW", shellExecuteEx_);
   }
   return shellExecute_ && shellExecuteEx_;
 }
@@ -231,9 +227,7 @@ std::uint32_t Win32Operations::RunHidden(const std::wstring& commandLine) {
 Wow64Answer Win32Operations::QueryCurrentProcess() {
   using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, PBOOL);
   // Looked up at run time: older systems lack the function.
-  const HMODULE kernel = ::GetModuleHandleW(L"kernel32");
-  if (!kernel) return Wow64Answer::FunctionAbsent;
-  const FARPROC address = ::GetProcAddress(kernel, "IsWow64Process");
+  const FARPROC address = Kernel32Function("IsWow64Process");
   if (!address) return Wow64Answer::FunctionAbsent;
   const auto isWow64Process = reinterpret_cast<IsWow64ProcessFn>(reinterpret_cast<void (*)()>(address));
   BOOL flag = FALSE;

@@ -6,10 +6,11 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/Services.h"
-#include "platform/win32/ModuleHandle.h"
+#include "platform/win32/LoadedLibrary.h"
 
 class Win32Operations final : public IProfileReader,
                               public IFileSystem,
@@ -64,7 +65,7 @@ private:
   bool LoadShell();
 
   HWND owner_ = nullptr;
-  OwnedModule shell32_;  // before the functions found in it
+  std::optional<LoadedLibrary> shell32_;  // before the functions found in it
   bool quiet_ = false;
   decltype(&::ShellExecuteW) shellExecute_ = nullptr;
   decltype(&::ShellExecuteExW) shellExecuteEx_ = nullptr;

@@ -169,7 +169,7 @@ TEST(RunLanguage, OwnWordsFollowTheLanguageOnlyWhenTheMenuAsksForLanguages) {
       {L"nl-BE", true, false, "nl"},  {L"", true, true, "fr"},
   };
   for (const WordsCase& c : cases)
-    EXPECT_EQ(OwnWordsLanguage(In(c.tag), c.variants, c.langue), c.words)
+    EXPECT_EQ(OwnWordsLanguage(In(c.tag), c.variants || c.langue), c.words)
         << ::testing::PrintToString(std::wstring(c.tag)) << " variants " << c.variants << " langue " << c.langue;
 }
 
