@@ -27,7 +27,7 @@ std::wstring DecodingProfileReader::ReadString(const std::wstring& path, const s
   const ProfileEncoding encoding = DetectProfileEncoding(*bytes);
   if (encoding != ProfileEncoding::Utf8 && encoding != ProfileEncoding::Utf8Bom)
     return system_.ReadString(path, section, key, fallback);
-  if (auto value = Parsed(path, *bytes, encoding).Value(section, key)) return std::move(*value);
+  if (auto value = Parsed(path, *bytes, encoding).profile.Value(section, key)) return std::move(*value);
   return AsSystemDefault(fallback);
 }
 
@@ -37,13 +37,13 @@ bool DecodingProfileReader::DroppedDoubleQuotes(const std::wstring& path, const 
   const std::optional<std::string>& bytes = BytesOf(path);
   if (!bytes) return false;
   const ProfileEncoding encoding = DetectProfileEncoding(*bytes);
-  return Parsed(path, *bytes, encoding).DroppedDoubleQuotes(section, key);
+  return Parsed(path, *bytes, encoding).profile.DroppedDoubleQuotes(section, key);
 }
 
 bool DecodingProfileReader::NamesVariants(const std::wstring& path) {
   if (LeftToTheSystem(path)) return true;
   const std::optional<std::string>& bytes = BytesOf(path);
-  return bytes && Parsed(path, *bytes, DetectProfileEncoding(*bytes)).AnyKey(&IsVariantKey);
+  return bytes && Parsed(path, *bytes, DetectProfileEncoding(*bytes)).namesVariants;
 }
 
 void DecodingProfileReader::BeginReading(const std::wstring& path) {
@@ -54,7 +54,14 @@ void DecodingProfileReader::BeginReading(const std::wstring& path) {
   }
   Held& held = held_[depth_];
   held.path = path;
-  held.bytes = BytesOf(path);  // a file open already is not read again
+  // A file open already is not read again; one read now is kept, not copied.
+  const std::optional<std::string>& bytes = BytesOf(path);
+  if (&bytes == &readNow_) {
+    held.bytes = std::move(readNow_);
+    readNow_.reset();
+  } else {
+    held.bytes = bytes;
+  }
   ++depth_;
 }
 
@@ -76,12 +83,15 @@ const std::optional<std::string>& DecodingProfileReader::BytesOf(const std::wstr
   return readNow_;
 }
 
-const ProfileText& DecodingProfileReader::Parsed(const std::wstring& path, const std::string& bytes,
-                                                 ProfileEncoding encoding) {
-  if (!cachedProfile_ || path != cachedPath_ || bytes != cachedBytes_) {
-    cachedProfile_ = ProfileText::Parse(DecodeProfileBytes(bytes, encoding));
+const DecodingProfileReader::ParsedFile& DecodingProfileReader::Parsed(const std::wstring& path,
+                                                                       const std::string& bytes,
+                                                                       ProfileEncoding encoding) {
+  if (!cached_ || path != cachedPath_ || bytes != cachedBytes_) {
+    ProfileText profile = ProfileText::Parse(DecodeProfileBytes(bytes, encoding));
+    const bool namesVariants = profile.AnyKey(&IsVariantKey);
+    cached_ = ParsedFile{std::move(profile), namesVariants};
     cachedPath_ = path;
     cachedBytes_ = bytes;
   }
-  return *cachedProfile_;
+  return *cached_;
 }

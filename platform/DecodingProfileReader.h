@@ -3,8 +3,8 @@
 // to the system's reader, which reads ANSI and UTF-16 files.
 #pragma once
 
-#include <optional>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/FileBytes.h"
@@ -35,7 +35,13 @@ public:
 private:
   // The file's bytes: those read when it was opened, else read now.
   const std::optional<std::string>& BytesOf(const std::wstring& path);
-  const ProfileText& Parsed(const std::wstring& path, const std::string& bytes, ProfileEncoding encoding);
+  // The file parsed, and whether it names a variant (asked at each text key
+  // a run in a language reads), both kept until its bytes change.
+  struct ParsedFile {
+    ProfileText profile;
+    bool namesVariants = false;
+  };
+  const ParsedFile& Parsed(const std::wstring& path, const std::string& bytes, ProfileEncoding encoding);
 
   IFileBytes& files_;
   IProfileReader& system_;
@@ -52,5 +58,5 @@ private:
   std::optional<std::string> readNow_;
   std::wstring cachedPath_;
   std::string cachedBytes_;
-  std::optional<ProfileText> cachedProfile_;
+  std::optional<ParsedFile> cached_;
 };
