@@ -1,6 +1,7 @@
 #include "app/RunLauncher.h"
 
 #include <memory>
+#include <optional>
 
 #include "assets/resource.h"
 #include "launch/LoggedMessages.h"
@@ -9,6 +10,7 @@
 #include "platform/DecodingProfileReader.h"
 #include "platform/LanguageProfileReader.h"
 #include "platform/Paths.h"
+#include "platform/ProfileFile.h"
 #include "platform/ReadingOrder.h"
 #include "platform/win32/Win32Language.h"
 #include "platform/win32/Win32FileBytes.h"
@@ -51,12 +53,16 @@ int RunLauncher(HINSTANCE instance) {
   // UTF-8 files are decoded by us; the others go to the system's reader.
   Win32FileBytes fileBytes;
   DecodingProfileReader decoding{fileBytes, operations};
+  // The start menu's file is read once for everything start-up asks of it
+  // (the language, the artwork, the creation sequence); released before the
+  // window shows, so that an edit counts at the next click.
+  const std::wstring startMenu = paths::FolderPart(operations.ModulePath()) + menu::ConfigurationName(args.Argument(1));
+  std::optional<ProfileFile> startUp;
+  startUp.emplace(decoding, startMenu);
   // The language is chosen once, from the start menu: every menu of the run
   // is read in it.
   Win32UserLanguage windowsLanguage;
-  const LanguageChoice choice =
-      ChooseLanguage(languageSwitch, decoding,
-                     paths::FolderPart(operations.ModulePath()) + menu::ConfigurationName(args.Argument(1)), windowsLanguage);
+  const LanguageChoice choice = ChooseLanguage(languageSwitch, decoding, startMenu, windowsLanguage);
   LanguageProfileReader profile{decoding, choice.language};
   std::unique_ptr<OwnWords> translated;
   if (choice.words != OwnWords::French().Language()) translated = LoadBuiltInWords(instance, IDR_WORDS, choice.words);
@@ -113,6 +119,7 @@ int RunLauncher(HINSTANCE instance) {
   // shows for a moment and the loop ends when it takes the message.
   window->Call([&] { form.FormCreate(); });
   window->Call([&] { form.FitRowsOnPanel(); });
+  startUp.reset();
   // Nobody at the screen: the window is never shown, the run still goes
   // through its message loop.
   if (!switches.quiet) window->Show();

@@ -3,6 +3,7 @@
 #include "platform/OwnWords.h"
 #include "platform/Failure.h"
 #include "platform/IntegerReader.h"
+#include "platform/ProfileFile.h"
 #include "platform/Text.h"
 #include "ui/uMain.h"
 
@@ -21,6 +22,8 @@ void TfMain::tmrRunProgramTimer() {
     return;
   }
   if (Label* row = FindRow(L"lProg_" + text::Decimal(*number))) {
+    // One reading of the menu for the entry's Menu, its Suite and its launch.
+    const ProfileFile ini(services_.profile, ConfigurationPath());
     // Nobody is there to use a menu: it is neither shown nor launched.
     if (!MenuOf(*row).empty()) {
       exitCode_ = LauncherCode(ExitCode::OpensMenu);
