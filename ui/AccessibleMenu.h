@@ -23,9 +23,6 @@ inline constexpr long kStateReadOnly = 0x40;
 inline constexpr long kStateHotTracked = 0x80;
 inline constexpr long kStateTraversed = 0x800000;
 inline constexpr long kStateFocusable = 0x100000;
-// The verb of a row's and a tool button's default action, in French (the
-// form's words give it in the run's language).
-inline constexpr const wchar_t* kPress = L"Appuyer";
 
 struct Element {
   long role = kRoleClient;

@@ -255,7 +255,6 @@ void MenuInput::Activate(MenuItem item, bool byKeyboard, InputOutcome& out) {
   if (item.IsRow() && item.index >= 0 && item.index < kRowCount && form_.lProg[item.index]->Visible()) {
     ClickRow(item.index, out);
   } else if (item.IsButton() && item.index >= 0) {
-    out.activated = item;
     Call({Handler::ToolButtonClick, item.index},
          [&] { form_.ToolButtonClick(static_cast<std::size_t>(item.index)); }, out);
   }
@@ -264,7 +263,6 @@ void MenuInput::Activate(MenuItem item, bool byKeyboard, InputOutcome& out) {
 
 void MenuInput::ClickRow(int index, InputOutcome& out) {
   Label& row = *form_.lProg[index];
-  out.activated = MenuItem::Row(index);
   const unsigned menuBefore = form_.MenuSerial();
   const bool markedBefore = form_.Launched(row);
   std::optional<LaunchOutcome> launch;

@@ -148,7 +148,6 @@ struct InputEffects {
 
 struct InputOutcome : InputEffects {
   FewItems<HandlerCall, 4> calls;  // called, in this order
-  MenuItem activated;              // the row clicked or the tool button pressed
   PointerShape cursor = PointerShape::None;
   bool handled = true;  // false: Windows' default handling applies (Alt+F4, Alt+Space)
 

@@ -139,9 +139,6 @@ public:
   Services& Platform() { return services_; }
   // The launcher's own words in the run's language.
   const OwnWords& Words() const { return services_.words; }
-  // The run's language as chosen at start-up (its tag: the reading order of
-  // the texts follows from it).
-  const RunLanguage& Language() const { return services_.language; }
 
   // What the process returns: 0 after a normal run; for an unattended
   // launch, what became of it (the program's own code once it was waited for).
@@ -150,8 +147,6 @@ public:
   // and returns 11 instead of 0 when the log could not be written.
   int FinishRun();
 
-  // The switches after argument 2.
-  const RunSwitches& Switches() const { return switches_; }
   // While a program is waited for (a suite, an unattended /wait): the rows
   // do not react, "Retour" neither, and closing asks first.
   bool Busy() const { return busy_; }

@@ -114,4 +114,3 @@ void DrawnToolBar::Draw(HDC dc, const Looks& looks, const ContrastLooks* contras
   }
 }
 
-int DrawnToolBar::ButtonAt(int x, int y) const { return layout::ToolButtonAt(model_, x, y, dpi_); }

@@ -29,8 +29,6 @@ public:
   // pixels at the bar's place). Under high contrast (`contrast`) each glyph
   // is drawn in one system colour, the hot one on the highlight's square.
   void Draw(HDC dc, const Looks& looks, const ContrastLooks* contrast = nullptr) const;
-  // The 0-based button under the client point, or -1.
-  int ButtonAt(int x, int y) const;
   RECT ButtonRect(std::size_t index) const;
 
   // A glyph strip whose background colour is see-through: the strip with

@@ -47,7 +47,7 @@ private:
     e.location = at;
     e.item = item;
     if (item) {
-      e.defaultAction = accessible::kPress;
+      e.defaultAction = L"Appuyer";
       e.state = accessible::kStateFocusable;
     }
     return e;
