@@ -205,6 +205,8 @@ public:
   // has the keyboard and focus rectangles show (always, under high contrast).
   MenuItem FocusRectangle() const;
   bool HasKeyboard() const { return hasKeyboard_; }
+  // Windows was asked to tell when the pointer leaves the window.
+  bool TrackingLeave() const { return trackingLeave_; }
 
 private:
   // A handler call in progress: the outcome it adds to, and the notices

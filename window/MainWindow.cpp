@@ -185,10 +185,12 @@ void MainWindow::Show() {
   // report that follows, at the same place, changes nothing.
   POINT pointer{};
   RECT client{};
-  if (GetCursorPos(&pointer) && ScreenToClient(window_, &pointer) && GetClientRect(window_, &client) &&
-      PtInRect(&client, pointer))
-    Feed(InputEvent::At(InputEvent::Kind::PointerMoved, pointer.x, pointer.y));
+  const bool over = GetCursorPos(&pointer) && ScreenToClient(window_, &pointer) && GetClientRect(window_, &client) &&
+                    PtInRect(&client, pointer);
+  if (over) Feed(InputEvent::At(InputEvent::Kind::PointerMoved, pointer.x, pointer.y));
   ShowWindow(window_, SW_SHOW);
+  // The leave the model asked for while the window was hidden.
+  if (over && input_.TrackingLeave()) TrackLeave();
   UpdateWindow(window_);
 }
 

@@ -116,6 +116,8 @@ private:
   // message goes on to Windows.
   bool Feed(const InputEvent& event);
   void CarryOut(const InputEffects& outcome) override;
+  // Asks Windows for WM_MOUSELEAVE.
+  void TrackLeave();
   bool RunHandler(HandlerRef handler) override;
   // The first tip is due: the tips are made (loading comctl32) and it shows.
   void ShowFirstTip();

@@ -54,15 +54,20 @@ void MainWindow::CarryOut(const InputEffects& outcome) {
                  0);
   if (outcome.capture == CaptureChange::Take) SetCapture(window_);
   if (outcome.capture == CaptureChange::Release && GetCapture() == window_) ReleaseCapture();
-  if (outcome.trackLeave) {
-    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
-    TrackMouseEvent(&track);
-  }
+  // Asked of a hidden window, Windows reports the pointer gone at once:
+  // before the window shows (the move told ahead of the first frame), the
+  // request waits for Show().
+  if (outcome.trackLeave && IsWindowVisible(window_)) TrackLeave();
   // The tips' initial delay, as the tip control counts it.
   if (outcome.tip == TipChange::Arm) SetTimer(window_, kTipTimer, GetDoubleClickTime(), nullptr);
   if (outcome.tip == TipChange::Disarm) KillTimer(window_, kTipTimer);
   if (outcome.tip == TipChange::Show) ShowFirstTip();
   for (const ReaderEvent& event : outcome.readers) NotifyEvent(WinEventOf(event.kind), event.child);
+}
+
+void MainWindow::TrackLeave() {
+  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
+  TrackMouseEvent(&track);
 }
 
 bool MainWindow::RunHandler(HandlerRef handler) { return CallHandler(window_, controls_, form_.Words(), handler); }
