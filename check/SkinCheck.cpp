@@ -80,10 +80,17 @@ FoundKind FindSkin(IFileProbe& probe, const PathMap& paths, const std::wstring& 
   return here ? probe.Find(*here) : FoundKind::Nothing;
 }
 
-// A file outside the file test's dates still loads: the skin is read, not tested.
+// The launcher looks for the skin with its file test, which refuses a file
+// dated outside 1980..2107 as it refuses a folder.
 const wchar_t* SkinMissingReason(FoundKind found) {
-  if (found == FoundKind::Folder) return L"is a folder";
-  return found == FoundKind::Nothing ? L"is not in the launcher folder" : nullptr;
+  switch (found) {
+    case FoundKind::Folder: return L"is a folder";
+    case FoundKind::Nothing: return L"is not in the launcher folder";
+    case FoundKind::FileOutsideDates:
+      return L"has a last-write date outside 1980..2107, which the launcher's file test refuses";
+    case FoundKind::File: break;
+  }
+  return nullptr;
 }
 
 void CheckSkin(IFileProbe& probe, const PathMap& paths, const ProfileText& profile, const ShownParts& parts,

@@ -319,6 +319,10 @@ TEST(MenuCheck, SkinsThatWillNotLoad) {
       {"good", [](FakeProbe& p, const std::string& b) { p.File(kFolder + L"art\\skin.bmp", b); }, Bmp(648, 739), nullptr},
       {"missing", [](FakeProbe&, const std::string&) {}, "", "skin-missing"},
       {"a folder", [](FakeProbe& p, const std::string&) { p.Folder(kFolder + L"art\\skin.bmp"); }, "", "skin-missing"},
+      // The launcher's file test refuses it: the built-in artwork shows.
+      {"dated 1970",
+       [](FakeProbe& p, const std::string& b) { p.File(kFolder + L"art\\skin.bmp", b, FoundKind::FileOutsideDates); },
+       Bmp(648, 739), "skin-missing"},
       {"unreadable", [](FakeProbe& p, const std::string&) { p.Unreadable(kFolder + L"art\\skin.bmp"); }, "",
        "skin-unreadable"},
       {"not a BMP", [](FakeProbe& p, const std::string& b) { p.File(kFolder + L"art\\skin.bmp", b); },
