@@ -162,13 +162,16 @@ CommandReport AnalyzeCommand(IFileProbe& probe, const PathMap& paths, const std:
   CommandReport r;
   r.command = command;
   r.variables = VariableNames(command);
-  const auto fileTest = [&](const std::wstring& path) { return Look(probe, paths, path).found == FoundKind::File; };
-  SplitCommand split = ReadEntryCommand(command, droppedQuotes, paths.LauncherFolder(), fileTest);
-  if (environment && !r.variables.empty()) {
-    ProbeFileTest files(probe, paths);
-    split = ExpandEntryCommand(command, droppedQuotes, paths.LauncherFolder(), *environment, files).split;
+  ProbeFileTest files(probe, paths);
+  const auto fileTest = [&](const std::wstring& path) { return files.Exists(path); };
+  // Read as the launcher reads it: with this machine's variables expanded
+  // when it offers them (the expansion reads the command itself).
+  const bool expands = environment && !r.variables.empty();
+  const SplitCommand split =
+      expands ? ExpandEntryCommand(command, droppedQuotes, paths.LauncherFolder(), *environment, files).split
+              : ReadEntryCommand(command, droppedQuotes, paths.LauncherFolder(), fileTest);
+  if (expands)
     for (const std::wstring& name : r.variables) r.values.push_back(environment->Get(name));
-  }
   r.target = split.target;
   r.parameters = split.parameters;
   r.quoted = split.quoted;

@@ -13,6 +13,7 @@
 #include "check/Quoted.h"
 #include "check/SignatureCheck.h"
 #include "check/SkinCheck.h"
+#include "launch/MissingFileText.h"
 #include "menu/MenuKeys.h"
 #include "menu/Suite.h"
 #include "platform/IntegerReader.h"
@@ -81,7 +82,8 @@ void CheckCount(const ProfileText& profile, MenuReport& report) {
 MenuLink LinkTo(IFileProbe& probe, const PathMap& paths, const std::wstring& name) {
   MenuLink link;
   link.name = name;
-  link.launcherPath = paths.LauncherFolder() + name;
+  link.launcherFolder = paths.LauncherFolder();
+  link.launcherPath = link.launcherFolder + name;
   const Place place = paths.Locate(link.launcherPath);
   link.here = place.here;
   link.unreachable = place.whyNot;
@@ -96,7 +98,7 @@ MenuLink LinkTo(IFileProbe& probe, const PathMap& paths, const std::wstring& nam
 }
 
 void JudgeMenuFile(const MenuLink& link, const std::wstring& key, const OwnWords& words, EntryReport& e) {
-  const std::wstring told = L": a click shows " + Quoted(words.Fill(Word::MissingFile, {link.launcherPath, L""})) +
+  const std::wstring told = L": a click shows " + Quoted(MissingFileText(link.launcherFolder, link.name, words)) +
                             L" and the menu stays";
   if (link.state == TargetState::Missing)
     e.errors.push_back({"menu-missing", key + L" " + Quoted(link.name) + L" does not exist" + told});
@@ -130,14 +132,8 @@ void JudgeSuite(const ProfileText& profile, const std::wstring& suite, int count
                        !profile.Value(section, menu::kSuite).value_or(L"").empty()});
   }
   const menu::SuiteProblem problem = menu::FindSuiteProblem(e.number, items, count, members);
-  const std::wstring told = L": a click shows " + Quoted(text::Fill([&] {
-    switch (problem.fault) {
-      case menu::SuiteFault::NamesItself: return words.Pattern(Word::SuiteNamesItself);
-      case menu::SuiteFault::OpensMenu: return words.Pattern(Word::SuiteNamesMenu);
-      case menu::SuiteFault::IsSuite: return words.Pattern(Word::SuiteNamesSuite);
-      default: return words.Pattern(Word::SuiteNamesMissing);
-    }
-  }(), {e.number, problem.item ? problem.item->written : std::wstring()})) + L" and starts nothing";
+  const std::wstring told =
+      L": a click shows " + Quoted(menu::SuiteProblemText(words, e.number, problem)) + L" and starts nothing";
   switch (problem.fault) {
     case menu::SuiteFault::None: break;
     case menu::SuiteFault::NamesItself:
@@ -294,8 +290,10 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   }
   report.read = true;
   if (!CheckEncoding(*bytes, report)) {
-    // The launcher sees no key: the default title, the built-in colours.
-    report.title = menu::kDefaultTitle;
+    // The launcher sees no key: the default title (in the run's words: a
+    // start menu without keys asks for no language), the built-in colours.
+    if (role == MenuRole::Opened) report.wordsLanguage = options.wordsLanguage.value_or(report.wordsLanguage);
+    report.title = BuiltInWords(report.wordsLanguage).Words()[Word::DefaultTitle];
     if (role == MenuRole::Start) CheckColors(ProfileText::Parse(L""), report);
     return report;
   }
@@ -310,7 +308,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   report.languages = MenuLanguages(written);
   // The launcher's words follow the language only when the starting menu
   // asks for languages; they hold for the menus opened from it.
-  const bool asks = LanguageTag(langue).has_value() || !report.languages.empty();
+  const bool asks = MenuAsksForLanguages(langue, !report.languages.empty());
   report.wordsLanguage = role == MenuRole::Start ? std::string(OwnWordsLanguage(language, asks))
                                                  : options.wordsLanguage.value_or(report.wordsLanguage);
   const BuiltInWords runWords(report.wordsLanguage);

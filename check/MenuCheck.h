@@ -85,8 +85,9 @@ struct CommandReport {
 // Where an entry's Menu leads: another configuration file, named relative
 // to the launcher folder and joined to it as plain text.
 struct MenuLink {
-  std::wstring name;          // as written
-  std::wstring launcherPath;  // launcher folder + name, as the launcher names it
+  std::wstring name;            // as written
+  std::wstring launcherFolder;  // as the launcher names it
+  std::wstring launcherPath;    // launcher folder + name, as the launcher names it
   std::optional<std::wstring> here;  // where the checker looks for it
   std::wstring unreachable;          // why there is no `here`
   TargetState state = TargetState::NotChecked;

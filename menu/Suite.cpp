@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/IntegerReader.h"
+#include "platform/OwnWords.h"
 #include "platform/Text.h"
 
 namespace menu {
@@ -37,6 +38,14 @@ SuiteProblem FindSuiteProblem(int self, const std::vector<SuiteItem>& items, int
     if (m.isSuite) return {SuiteFault::IsSuite, &item};
   }
   return {};
+}
+
+std::wstring SuiteProblemText(const OwnWords& words, int self, const SuiteProblem& problem) {
+  const Word word = problem.fault == SuiteFault::NamesItself ? Word::SuiteNamesItself
+                    : problem.fault == SuiteFault::OpensMenu ? Word::SuiteNamesMenu
+                    : problem.fault == SuiteFault::IsSuite   ? Word::SuiteNamesSuite
+                                                             : Word::SuiteNamesMissing;
+  return words.Fill(word, {self, problem.item ? problem.item->written : std::wstring()});
 }
 
 }  // namespace menu

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/OwnWords.h"
+
 namespace menu {
 
 inline constexpr const wchar_t* kSuite = L"Suite";
@@ -48,5 +50,8 @@ inline bool NamesEntry(const SuiteItem& item, int count) { return item.entry && 
 // refuses such a suite and launcher-check reports it.
 SuiteProblem FindSuiteProblem(int self, const std::vector<SuiteItem>& items, int count,
                               const std::vector<SuiteMember>& members);
+
+// What the launcher says of the refused suite of entry `self`, in `words`.
+std::wstring SuiteProblemText(const OwnWords& words, int self, const SuiteProblem& problem);
 
 }  // namespace menu

@@ -76,6 +76,10 @@ std::optional<std::wstring> VariantTagOf(std::wstring_view keyName) {
 
 bool IsVariantKey(std::wstring_view keyName) { return VariantTagOf(keyName).has_value(); }
 
+bool MenuAsksForLanguages(std::wstring_view langue, bool namesVariants) {
+  return namesVariants || LanguageTag(langue).has_value();
+}
+
 std::string_view OwnWordsLanguage(const RunLanguage& language, bool menuAsks) {
   const std::wstring primary = language.Primary();  // in small letters
   const auto is = [&](std::string_view known) {

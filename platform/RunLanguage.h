@@ -68,3 +68,7 @@ bool IsVariantKey(std::wstring_view keyName);
 // variant, or Langue is set); then that language when it is one of the
 // translated ones, else English.
 std::string_view OwnWordsLanguage(const RunLanguage& language, bool menuAsks);
+// A menu asks for languages when its Langue is a language tag or its file
+// names a variant (`namesVariants`); only then do the launcher's words and
+// reading order follow the language.
+bool MenuAsksForLanguages(std::wstring_view langue, bool namesVariants);

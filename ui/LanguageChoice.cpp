@@ -28,7 +28,7 @@ LanguageChoice ChooseLanguage(const std::optional<std::wstring>& languageSwitch,
   const bool forced = (languageSwitch && LanguageTag(*languageSwitch)) || LanguageTag(langue);
   LanguageChoice choice;
   choice.language = ChooseRunLanguage(languageSwitch, langue, forced ? std::wstring() : windows.LocaleName());
-  choice.menuAsks = LanguageTag(langue).has_value() || profile.NamesVariants(configuration);
+  choice.menuAsks = MenuAsksForLanguages(langue, profile.NamesVariants(configuration));
   choice.words = OwnWordsLanguage(choice.language, choice.menuAsks);
   return choice;
 }

@@ -8,21 +8,6 @@
 #include "ui/Busy.h"
 #include "ui/uMain.h"
 
-namespace {
-
-std::string_view ProblemText(const OwnWords& words, menu::SuiteFault fault) {
-  switch (fault) {
-    case menu::SuiteFault::NamesItself: return words.Pattern(Word::SuiteNamesItself);
-    case menu::SuiteFault::OpensMenu: return words.Pattern(Word::SuiteNamesMenu);
-    case menu::SuiteFault::IsSuite: return words.Pattern(Word::SuiteNamesSuite);
-    case menu::SuiteFault::Missing:
-    case menu::SuiteFault::None: break;
-  }
-  return words.Pattern(Word::SuiteNamesMissing);
-}
-
-}  // namespace
-
 Label* TfMain::RowOfEntry(int entry) {
   for (const auto& row : lProg)
     if (row->Visible() && row->EntryNumber() == entry) return row.get();
@@ -67,7 +52,7 @@ LaunchResult TfMain::RunSuite(const ProfileFile& ini, int entry, const std::wstr
   for (std::size_t i = 0; i < items.size() && menu::NamesEntry(items[i], count); ++i)
     members[i] = {HasKey(ini, *items[i].entry, menu::kMenu), HasKey(ini, *items[i].entry, menu::kSuite)};
   if (const menu::SuiteProblem problem = menu::FindSuiteProblem(entry, items, count, members)) {
-    services_.messages.ShowError(text::Fill(ProblemText(services_.words, problem.fault), {entry, problem.item->written}));
+    services_.messages.ShowError(menu::SuiteProblemText(services_.words, entry, problem));
     return {LaunchOutcome::SuiteRefused, 0};
   }
   services_.log.Write(services_.words.Pattern(Word::LogSuite), {entry, suite});

@@ -190,6 +190,15 @@ TEST(LanguageCheck, AMenuOpenedFromARowIsToldInTheStartingMenusWords) {
   EXPECT_EQ(Told(tree.menus[1].report).substr(0, 12), L"\"Die Datei [");
   // The same sub-menu checked as a starting menu asks for no language.
   EXPECT_EQ(CheckMenu(medium.probe, kFolder + L"pilotes.ini", kFolder, options).wordsLanguage, "fr");
+  // A sub-menu the launcher reads no key of (UTF-16 without its mark) shows
+  // the default title in the run's words.
+  std::string unmarked;
+  for (const char c : std::string("[Application]\r\nNbProgs=1\r\n")) unmarked += {c, '\0'};
+  medium.probe.File(kFolder + L"vide.ini", unmarked);
+  options.wordsLanguage = "de";
+  const MenuReport unread = CheckMenu(medium.probe, kFolder + L"vide.ini", kFolder, options, MenuRole::Opened);
+  EXPECT_TRUE(unread.utf16WithoutMark);
+  EXPECT_EQ(unread.title, L"Die auszuf\u00fchrende Aktion w\u00e4hlen");
 }
 
 TEST(LanguageCheck, ATranslatedActionBesideAPlainAction64IsWarnedAbout) {
