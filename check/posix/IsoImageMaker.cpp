@@ -50,11 +50,16 @@ bool RenameNew(const std::string& from, const std::string& to) {
   return true;
 }
 
-ImageResult Failed(const std::string& part, std::wstring problem) {
-  unlink(part.c_str());
+ImageResult Failed(std::wstring problem) {
   ImageResult result;
   result.problem = std::move(problem);
   return result;
+}
+
+// A failure after the image file was created: the file goes with it.
+ImageResult Failed(const std::string& part, std::wstring problem) {
+  unlink(part.c_str());
+  return Failed(std::move(problem));
 }
 
 std::wstring Differences(const std::vector<std::wstring>& differences) {
@@ -100,7 +105,10 @@ ImageResult IsoImageMaker::Make(const ImageRequest& request) {
   const std::time_t now = std::time(nullptr);
   const IsoContents contents{root, &walk.entries, ToUtf8(request.label), request.autorun, now};
   const IsoWritten written = WriteIso(library, contents, part);
-  if (!written.ok) return Failed(part, written.problem);
+  if (!written.ok) {
+    if (!written.created) return Failed(written.problem);
+    return Failed(part, written.problem);
+  }
   if (afterWrite) afterWrite();
 
   // The folder as it is now, against both trees read back: a file changed,

@@ -173,6 +173,7 @@ IsoWritten WriteIso(IsoLibrary& library, const IsoContents& contents, const std:
 
   Fd fd(open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   if (fd.get() < 0) return {false, Quoted(FromUtf8(output)) + L" cannot be created: " + SystemError()};
+  written.created = true;
   // libisofs hands out its image one block per call, as a burner reads it
   // (asked for more, its ring buffer drops a last part shorter than asked).
   std::vector<unsigned char> chunk(kChunk);

@@ -25,7 +25,9 @@ struct IsoWritten {
   bool ok = false;
   std::wstring problem;
   std::uint64_t bytes = 0;  // the image's size
+  bool created = false;     // `output` was created by this run
 };
 
-// `output` is created new; the caller removes it on failure.
+// `output` is created new; on failure the caller removes it when `created`
+// (a file of that name that was there is never touched).
 IsoWritten WriteIso(IsoLibrary& library, const IsoContents& contents, const std::string& output);
