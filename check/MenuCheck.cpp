@@ -319,7 +319,7 @@ MenuReport CheckMenu(IFileProbe& probe, const std::wstring& file, const std::wst
   EstimatedTextMeasure estimate;
   ITextMeasure& measure = options.measure ? *options.measure : estimate;
   if (role == MenuRole::Start) {
-    CheckSkin(probe, paths, profile, PartsShown(profile, report.title, report.count), measure, report);
+    CheckSkin(probe, paths, profile, PartsShown(profile, report.title, report.count, words), measure, report);
     CheckColors(profile, report);
     CheckLauncherSignature(probe, folder, report);
   } else {

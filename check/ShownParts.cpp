@@ -45,14 +45,16 @@ std::vector<menu::Box> ShownParts::GlyphBoxes() const {
   return boxes;
 }
 
-ShownParts PartsShown(const ProfileText& profile, const std::wstring& title, std::optional<std::int32_t> count) {
+ShownParts PartsShown(const ProfileText& profile, const std::wstring& title, std::optional<std::int32_t> count,
+                      const OwnWords& words) {
+  const auto button = [&](Word word, int index) { return ShownButton{word, words[word], menu::ToolButtonBox(index)}; };
   ShownParts parts;
   parts.title = title;
   parts.rows = Rows(profile, count);
-  parts.buttons = {{L"Fermer", menu::ToolButtonBox(0)}, {L"R\u00e9duire", menu::ToolButtonBox(1)}};
+  parts.buttons = {button(Word::Close, 0), button(Word::Minimize, 1)};
   const bool designRows = !count || *count <= 0;
   if (std::any_of(parts.rows.begin(), parts.rows.end(),
                   [&](const ShownRow& row) { return RowOpensAMenu(profile, row, designRows); }))
-    parts.buttons.push_back({L"Retour", menu::ToolButtonBox(2)});
+    parts.buttons.push_back(button(Word::Back, 2));
   return parts;
 }

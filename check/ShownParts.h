@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "menu/Box.h"
+#include "platform/OwnWords.h"
 #include "platform/ProfileDecoder.h"
 
 struct ShownRow {
@@ -19,7 +20,8 @@ struct ShownRow {
 };
 
 struct ShownButton {
-  std::wstring name;  // its tip: "Fermer", "Réduire", "Retour"
+  Word word;          // Close, Minimize or Back
+  std::wstring name;  // its tip in the run's words: "Fermer", "Réduire", "Retour"
   menu::Box box;
 };
 
@@ -37,4 +39,6 @@ struct ShownParts {
 // ten entries the ten rows are spaced as for ten when they would pass the
 // panel. "Retour" stands in the bar while a menu opened from a row is shown,
 // so it is counted when a shown row has a Menu.
-ShownParts PartsShown(const ProfileText& profile, const std::wstring& title, std::optional<std::int32_t> count);
+// The buttons are named in `words`, the launcher's words in the run.
+ShownParts PartsShown(const ProfileText& profile, const std::wstring& title, std::optional<std::int32_t> count,
+                      const OwnWords& words);

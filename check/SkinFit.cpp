@@ -39,11 +39,12 @@ void CheckSkinFit(const std::wstring& skin, int width, int height, const ShownPa
   // A row grows under the pointer: its caption must fit as it is drawn then.
   for (const ShownRow& row : parts.rows) label(L"row " + std::to_wstring(row.number), row.box, row.caption, menu::kHotRowSizePt);
 
-  bool closeLost = false, barCut = false;
+  const ShownButton* closeLost = nullptr;
+  bool barCut = false;
   for (const ShownButton& button : parts.buttons) {
     if (outside(menu::GlyphBox(button.box))) {
       lost.push_back(Named(Quoted(button.name), button.box));
-      closeLost = closeLost || button.name == L"Fermer";
+      if (button.word == Word::Close) closeLost = &button;
     } else {
       barCut = barCut || outside(button.box);
     }
@@ -59,7 +60,7 @@ void CheckSkinFit(const std::wstring& skin, int width, int height, const ShownPa
     report.errors.push_back({"skin-too-small", size + Listed(lost) + (lost.size() == 1 ? L" stands" : L" stand") +
                                                    L" outside the picture with its text or glyph, which cannot be "
                                                    L"seen or clicked there" +
-                                                   (closeLost ? L" (without \"Fermer\" only Alt+F4 closes the menu)" : L"")});
+                                                   (closeLost ? L" (without " + Quoted(closeLost->name) + L" only Alt+F4 closes the menu)" : L"")});
   if (!cut.empty())
     report.warnings.push_back({"skin-too-small", size + Listed(cut) + (cut.size() == 1 ? L" passes" : L" pass") +
                                                      L" the picture's edge: the text and the glyphs are inside, only "

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,15 @@ TEST(LanguageCheck, TheLauncherMessagesAreQuotedInTheWordsOfTheRun) {
   // Without a Titre the launcher shows its own default title, in its words.
   Medium untitled("[Application]\r\nNbProgs=1\r\nLangue=de\r\n" + missing);
   EXPECT_EQ(untitled.Check().title, L"Die auszuf\u00fchrende Aktion w\u00e4hlen");
+  // The tool buttons are named by their tips, in the same words.
+  Medium small("[Application]\r\nNbProgs=1\r\nLangue=de\r\nSkin=klein.bmp\r\n" + missing);
+  small.probe.File(kFolder + L"klein.bmp", Bmp(400, 300));
+  const MenuReport cut = small.Check();
+  const auto tooSmall = std::find_if(cut.errors.begin(), cut.errors.end(),
+                                     [](const Finding& f) { return f.code == "skin-too-small"; });
+  ASSERT_NE(tooSmall, cut.errors.end());
+  EXPECT_NE(tooSmall->message.find(L"(without \"Schlie\u00dfen\" only Alt+F4 closes the menu)"), std::wstring::npos)
+      << ToUtf8(tooSmall->message);
 }
 
 TEST(LanguageCheck, AMenuOpenedFromARowIsToldInTheStartingMenusWords) {
