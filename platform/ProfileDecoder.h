@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 struct RunLanguage;
@@ -62,7 +62,7 @@ public:
   // Whether any key of any section has a name (upper-cased as names are
   // compared: a..z and the Latin-1 letters) that passes `test`.
   bool AnyKey(bool (*test)(std::wstring_view folded)) const;
-  // A section's key names, upper-cased so, in no particular order.
+  // A section's key names, upper-cased so, in their folded order.
   std::vector<std::wstring> FoldedKeys(std::wstring_view section) const;
 
   // A section or a key that is never read, because an earlier one of the same
@@ -84,12 +84,14 @@ private:
   struct Section {
     std::wstring name;
     int line = 0;
-    std::unordered_map<std::wstring, StoredValue> values;  // by folded key
+    std::map<std::wstring, StoredValue> values;  // by folded key
   };
   const StoredValue* Find(std::wstring_view section, std::wstring_view key) const;
   // A name in the form the maps hold it: trimmed, letters folded.
   static std::wstring Folded(std::wstring_view name);
   std::vector<Section> sections_;                        // in file order
-  std::unordered_map<std::wstring, std::size_t> index_;  // folded name → section
+  // Trees, not hash tables: the same lookups in less of launcher.exe (the
+  // hash tables' rehash policy and its table of primes).
+  std::map<std::wstring, std::size_t> index_;  // folded name → section
   std::vector<Duplicate> duplicates_;                    // in file order
 };
