@@ -153,8 +153,7 @@ std::wstring EntryText(const EntryReport& e) {
     out += L"  (no row: never started)\n";
   } else if (e.menu) {
     out += L"  Opens:     " + Opens(*e.menu) + L"\n";
-  } else if (!e.suite.empty()) {
-  } else {
+  } else if (e.suite.empty()) {  // a suite's own commands are never started
     out += L"  32-bit:    " + CommandText(e.command32);
     out += L"  64-bit:    " + (e.action64.empty() ? std::wstring(L"as 32-bit\n") : CommandText(e.command64));
   }

@@ -11,4 +11,4 @@
 std::uint32_t InOutCode(std::uint32_t systemCode);
 
 // The message of an input/output failure for an input/output code.
-std::wstring InOutErrorText(std::uint32_t code, const OwnWords& words = OwnWords::French());
+std::wstring InOutErrorText(std::uint32_t code, const OwnWords& words);

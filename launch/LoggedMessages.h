@@ -8,7 +8,7 @@
 class LoggedMessages final : public IMessages {
 public:
   // `shown`: where messages are shown, or nullptr when nobody is there.
-  LoggedMessages(IMessages* shown, IEventLog& log, const OwnWords& words = OwnWords::French()) : shown_(shown), log_(log), words_(words) {}
+  LoggedMessages(IMessages* shown, IEventLog& log, const OwnWords& words) : shown_(shown), log_(log), words_(words) {}
 
   void ShowError(const std::wstring& text) override;
   void ShowWarning(const std::wstring& text) override;

@@ -7,4 +7,4 @@
 
 // `folder` is the launcher folder, `candidate` what the test looked for.
 std::wstring MissingFileText(const std::wstring& folder, const std::wstring& candidate,
-                             const OwnWords& words = OwnWords::French());
+                             const OwnWords& words);

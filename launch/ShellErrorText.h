@@ -7,4 +7,4 @@
 
 // The message shown when the shell cannot open `target`, by its result code.
 std::wstring ShellErrorText(const std::wstring& target, std::intptr_t result,
-                            const OwnWords& words = OwnWords::French());
+                            const OwnWords& words);

@@ -14,7 +14,7 @@
 class Win32Messages final : public IMessages {
 public:
   // `words`: the captions and the question's buttons.
-  Win32Messages(ControlsContext& controls, const wchar_t* failureCaption, const OwnWords& words = OwnWords::French())
+  Win32Messages(ControlsContext& controls, const wchar_t* failureCaption, const OwnWords& words)
       : controls_(controls), failureCaption_(failureCaption), words_(words) {}
   void SetOwner(HWND owner) { owner_ = owner; }
   void ShowError(const std::wstring& text) override;

@@ -123,9 +123,9 @@ TEST(OwnWords, TheFrenchAreTodaysAndTheOthersFillTheSameWay) {
   EXPECT_EQ(french[Word::DefaultTitle], menu::kDefaultTitle);
   EXPECT_EQ(french[Word::Minimize], L"R\u00e9duire");
   EXPECT_EQ(french.Fill(Word::LogVariable, {L"TEMP", L"C:\\t"}), L"Variable %TEMP% = [C:\\t]");
-  EXPECT_EQ(MissingFileText(L"D:\\menu", L"absent.exe"), L"Le fichier [D:\\menu\\absent.exe] n'existe pas.");
-  EXPECT_EQ(ShellErrorText(L"x.pdf", 31), L"Impossible d'ouvrir [x.pdf] : aucune application n'est associ\u00e9e \u00e0 ce type de fichier.");
-  EXPECT_EQ(ShellErrorText(L"x.pdf", 77), L"Impossible d'ouvrir [x.pdf] : erreur 77.");
+  EXPECT_EQ(MissingFileText(L"D:\\menu", L"absent.exe", OwnWords::French()), L"Le fichier [D:\\menu\\absent.exe] n'existe pas.");
+  EXPECT_EQ(ShellErrorText(L"x.pdf", 31, OwnWords::French()), L"Impossible d'ouvrir [x.pdf] : aucune application n'est associ\u00e9e \u00e0 ce type de fichier.");
+  EXPECT_EQ(ShellErrorText(L"x.pdf", 77, OwnWords::French()), L"Impossible d'ouvrir [x.pdf] : erreur 77.");
 
   const std::unique_ptr<OwnWords> english = OwnWords::Unpack(ReadAsset("words.z"), "en");
   ASSERT_TRUE(english);

@@ -269,7 +269,7 @@ TEST(QuietMessages, EveryTextGoesToTheLogAndNoBoxWaits) {
   FakePlatform boxes;
   NoEventLog none;
   FakePlatform log;
-  LoggedMessages quiet(nullptr, log);
+  LoggedMessages quiet(nullptr, log, OwnWords::French());
   quiet.ShowError(L"Le fichier [D:\\menu\\absent.exe] n'existe pas.");
   quiet.ShowWarning(L"Attention !");
   quiet.ShowFailure(L"Disque plein.");
@@ -278,7 +278,7 @@ TEST(QuietMessages, EveryTextGoesToTheLogAndNoBoxWaits) {
                                                      L"Message : Attention !", L"Message : Disque plein.",
                                                      L"Message : Arr\u00eater apr\u00e8s le programme en cours ?"}));
 
-  LoggedMessages shown(&boxes, none);
+  LoggedMessages shown(&boxes, none, OwnWords::French());
   shown.ShowError(L"x");
   boxes.answers = {true};
   EXPECT_TRUE(shown.Ask(L"?"));
